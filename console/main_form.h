@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lmk {
+
+// One control of the main window as the core sees it. Texts are Windows-1251.
+struct Control {
+  bool visible = false;
+  std::string caption;             // label/button caption, edit text
+  std::vector<std::string> items;  // drop-down lines
+  int selected = -1;               // drop-down index, -1 none
+};
+
+// The main window as a model: every control by its layout name. Handlers change it;
+// the window draws it.
+struct MainForm {
+  Control Edit1, nastr, typ_zag, ts_nom_kkm, com, speed;
+  Control Label1, Label2, Label4, Label5, Label6, Label7, Label8, Label9, Label10;
+  Control BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9,
+      BitBtn10;
+  std::string caption;           // window caption
+  std::string applicationTitle;  // task bar title
+  bool closed = false;           // set by "Выход"
+};
+
+}  // namespace lmk

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace lmk {
+
+// The device behind port n (Com 1..16). `Port` keeps the rules; a line only moves bytes.
+class SerialLine {
+ public:
+  virtual ~SerialLine() = default;
+
+  // Opens port n exclusively, raw 8N1 at `baud`, read timeout ReadTimeoutMs(baud).
+  // Returns 0, or the failing step: 3 open, 4 read settings, 5 set settings,
+  // 6 read timeouts, 7 set timeouts. A failed open leaves nothing held.
+  virtual int Open(int port, int baud) = 0;
+  // Purges pending transmission and releases the device; harmless when closed.
+  virtual void Close() = 0;
+  virtual bool IsOpen() const = 0;
+  // Drops bytes still waiting to be sent; received bytes stay queued.
+  virtual void PurgeTransmit() = 0;
+  // False when the bytes could not all be written (within the line's bound).
+  virtual bool Write(std::span<const std::uint8_t> bytes) = 0;
+  // True with a byte, false when none came within the read timeout.
+  virtual bool ReadByte(std::uint8_t& byte) = 0;
+};
+
+// Longest wait for one byte at a baud rate, in milliseconds.
+std::uint32_t ReadTimeoutMs(int baud);
+
+}  // namespace lmk
