@@ -1,0 +1,216 @@
+#include "termios_line.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <limits>
+#include <optional>
+#include <thread>
+
+#include "port_devices.h"
+
+namespace lmk {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct BaudConstant {
+  int baud;
+  speed_t speed;
+};
+
+constexpr std::array<BaudConstant, 10> kBaudConstants{{
+    {1200, B1200},
+    {1800, B1800},
+    {2400, B2400},
+    {4800, B4800},
+    {9600, B9600},
+    {19200, B19200},
+    {38400, B38400},
+    {57600, B57600},
+    {115200, B115200},
+    {230400, B230400},
+}};
+
+std::optional<speed_t> SpeedOf(int baud) {
+  for (const BaudConstant& entry : kBaudConstants) {
+    if (entry.baud == baud) return entry.speed;
+  }
+  return std::nullopt;
+}
+
+// Raw 8N1 with the line discipline out of the way. Software flow control goes too: Linux
+// starts every tty with XON/XOFF on, and a frame's check byte may be 0x11 or 0x13.
+// Hardware flow control, control lines and special characters keep what the driver reports.
+void MakeRaw8N1(termios& line) {
+  line.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
+                                         ICRNL | INPCK | IXON | IXOFF | IXANY);
+  line.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  line.c_lflag &=
+      ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL | ICANON | ISIG | IEXTEN);
+  line.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CSTOPB);
+  line.c_cflag |= CS8 | CREAD | CLOCAL;
+  // The driver never waits on a read: poll carries the timeout.
+  line.c_cc[VMIN] = 0;
+  line.c_cc[VTIME] = 0;
+}
+
+// 0, 4 the settings cannot be read, 5 they cannot be set (also a rate termios lacks).
+int ConfigureLine(int fd, int baud) {
+  termios line{};
+  if (::tcgetattr(fd, &line) != 0) return 4;
+  const std::optional<speed_t> speed = SpeedOf(baud);
+  if (!speed) return 5;
+  MakeRaw8N1(line);
+  if (::cfsetispeed(&line, *speed) != 0 || ::cfsetospeed(&line, *speed) != 0) return 5;
+  return ::tcsetattr(fd, TCSANOW, &line) == 0 ? 0 : 5;
+}
+
+// Whole milliseconds left, rounded up; 0 once the deadline has passed.
+int MsLeft(Clock::time_point deadline) {
+  const Clock::duration left = deadline - Clock::now();
+  if (left <= Clock::duration::zero()) return 0;
+  return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
+
+// The events that showed on `fd`, 0 when the deadline came first.
+short PollUntil(int fd, short events, Clock::time_point deadline) {
+  for (;;) {
+    pollfd entry{fd, events, 0};
+    const int ready = ::poll(&entry, 1, MsLeft(deadline));
+    if (ready > 0) return entry.revents;
+    if (ready == 0 || errno != EINTR) return 0;
+  }
+}
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes, Clock::time_point deadline) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes = bytes.subspan(static_cast<std::size_t>(written));
+      continue;
+    }
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno != EAGAIN) return false;
+    if (MsLeft(deadline) == 0 || (PollUntil(fd, POLLOUT, deadline) & POLLOUT) == 0) return false;
+  }
+  return true;
+}
+
+// Waits until the driver has sent what was written, so that the transmit purge before
+// the next write cannot cut it short.
+bool WaitSent(int fd, int baud, Clock::time_point deadline) {
+  for (;;) {
+    int queued = 0;
+    if (::ioctl(fd, TIOCOUTQ, &queued) != 0 || queued <= 0) return true;
+    if (Clock::now() >= deadline) return false;
+    // Nothing signals an empty queue: sleep about as long as the queued bytes take.
+    const auto wire = std::chrono::microseconds(std::int64_t{queued} * 10'000'000 / baud);
+    std::this_thread::sleep_for(std::clamp(wire, std::chrono::microseconds(100),
+                                           std::chrono::microseconds(10'000)));
+  }
+}
+
+// A pseudo-terminal has no queue of its own and hands written bytes straight to its
+// master, where a flush would still catch them in flight: purge only what the driver
+// reports as queued.
+void PurgeQueued(int fd) {
+  int queued = 0;
+  if (::ioctl(fd, TIOCOUTQ, &queued) != 0 || queued > 0) ::tcflush(fd, TCOFLUSH);
+}
+
+}  // namespace
+
+std::uint32_t WriteBoundMs(std::size_t count, int baud, std::uint32_t baseMs) {
+  if (baud <= 0) return baseMs;
+  const auto rate = static_cast<std::uint64_t>(baud);
+  const std::uint64_t wireMs = (std::uint64_t{count} * 10 * 1000 + rate - 1) / rate;
+  return static_cast<std::uint32_t>(std::min<std::uint64_t>(
+      std::uint64_t{baseMs} + 2 * wireMs, std::numeric_limits<std::uint32_t>::max()));
+}
+
+TermiosLine::TermiosLine(std::filesystem::path folder, std::uint32_t writeBaseMs)
+    : folder_(std::move(folder)), writeBaseMs_(writeBaseMs) {}
+
+int TermiosLine::Open(int port, int baud) {
+  Close();
+  const std::filesystem::path device = PortDevice(port, folder_);
+  if (device.empty()) return 3;
+  // Non-blocking, so that a missing carrier cannot hang the open; reads and writes poll.
+  Tty tty(::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  if (tty.fd() < 0 || ::isatty(tty.fd()) == 0 || !tty.TakeExclusive()) return 3;
+  const int step = ConfigureLine(tty.fd(), baud);
+  if (step != 0) return step;
+  // Read and write timeouts (steps 6 and 7) and queue sizes have no termios counterpart:
+  // ReadByte polls for ReadTimeoutMs(baud), Write for WriteBoundMs.
+  PurgeQueued(tty.fd());
+  tty_ = std::move(tty);
+  baud_ = baud;
+  return 0;
+}
+
+void TermiosLine::Close() {
+  if (!IsOpen()) return;
+  PurgeQueued(tty_.fd());
+  tty_ = Tty{};
+}
+
+void TermiosLine::PurgeTransmit() {
+  if (IsOpen()) PurgeQueued(tty_.fd());
+}
+
+bool TermiosLine::Write(std::span<const std::uint8_t> bytes) {
+  if (!IsOpen()) return false;
+  const Clock::time_point deadline =
+      Clock::now() + std::chrono::milliseconds(WriteBoundMs(bytes.size(), baud_, writeBaseMs_));
+  return WriteAll(tty_.fd(), bytes, deadline) && WaitSent(tty_.fd(), baud_, deadline);
+}
+
+bool TermiosLine::ReadByte(std::uint8_t& byte) {
+  if (!IsOpen()) return false;
+  const Clock::time_point deadline =
+      Clock::now() + std::chrono::milliseconds(ReadTimeoutMs(baud_));
+  for (;;) {
+    const short events = PollUntil(tty_.fd(), POLLIN, deadline);
+    if (events == 0) return false;
+    const ssize_t got = ::read(tty_.fd(), &byte, 1);
+    if (got == 1) return true;
+    const bool retry = got == 0 ? (events & POLLHUP) == 0 : (errno == EINTR || errno == EAGAIN);
+    if (!retry || MsLeft(deadline) == 0) return false;
+  }
+}
+
+TermiosLine::Tty& TermiosLine::Tty::operator=(Tty&& other) noexcept {
+  if (this != &other) {
+    Release();
+    fd_ = std::exchange(other.fd_, -1);
+    exclusive_ = std::exchange(other.exclusive_, false);
+  }
+  return *this;
+}
+
+bool TermiosLine::Tty::TakeExclusive() {
+  // The lock keeps out every program that locks too, TIOCEXCL any other non-root opener.
+  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd_, TIOCEXCL) != 0) return false;
+  exclusive_ = true;
+  return true;
+}
+
+void TermiosLine::Tty::Release() {
+  if (fd_ < 0) return;
+  // The exclusive flag outlives this descriptor while anyone else holds the tty open.
+  if (exclusive_) ::ioctl(fd_, TIOCNXCL);
+  ::close(fd_);
+  fd_ = -1;
+  exclusive_ = false;
+}
+
+}  // namespace lmk

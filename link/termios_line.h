@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <utility>
+
+#include "serial_line.h"
+
+namespace lmk {
+
+// Fixed part of the write bound: room for a slow driver or a short flow-control pause.
+inline constexpr std::uint32_t kWriteBoundBaseMs = 2000;
+
+// Longest time a write of `count` bytes may take at `baud`: `baseMs` plus twice the
+// time the bytes need on the wire (10 bits a byte with start and stop bit).
+std::uint32_t WriteBoundMs(std::size_t count, int baud, std::uint32_t baseMs = kWriteBoundBaseMs);
+
+// The real serial line: POSIX termios and poll on the device PortDevice names.
+class TermiosLine : public SerialLine {
+ public:
+  // `folder` holds `ports/` (empty: the current folder at open time); `writeBaseMs` is
+  // the fixed part of the write bound.
+  explicit TermiosLine(std::filesystem::path folder = {},
+                       std::uint32_t writeBaseMs = kWriteBoundBaseMs);
+  ~TermiosLine() override = default;
+  TermiosLine(const TermiosLine&) = delete;
+  TermiosLine& operator=(const TermiosLine&) = delete;
+
+  int Open(int port, int baud) override;
+  void Close() override;
+  bool IsOpen() const override { return tty_.fd() >= 0; }
+  void PurgeTransmit() override;
+  // Fails when the bytes are not written and sent within WriteBoundMs.
+  bool Write(std::span<const std::uint8_t> bytes) override;
+  bool ReadByte(std::uint8_t& byte) override;
+
+ private:
+  // An open tty: on release its exclusive mode is cleared and the descriptor, with its
+  // lock, closed.
+  class Tty {
+   public:
+    Tty() = default;
+    explicit Tty(int fd) : fd_(fd) {}
+    ~Tty() { Release(); }
+    Tty(Tty&& other) noexcept
+        : fd_(std::exchange(other.fd_, -1)), exclusive_(std::exchange(other.exclusive_, false)) {}
+    Tty& operator=(Tty&& other) noexcept;
+
+    int fd() const { return fd_; }
+    // False when another holder has the device.
+    bool TakeExclusive();
+
+   private:
+    void Release();
+
+    int fd_ = -1;
+    bool exclusive_ = false;
+  };
+
+  std::filesystem::path folder_;
+  std::uint32_t writeBaseMs_;
+  Tty tty_;
+  int baud_ = 0;
+};
+
+}  // namespace lmk
