@@ -1,0 +1,108 @@
+#include "form_controls.h"
+#include "handlers.h"
+#include "result_messages.h"
+#include "selected_port.h"
+
+namespace lmk {
+
+namespace {
+
+constexpr int kGoodsGroup = 10;
+constexpr int kJournalGroup = 11;
+constexpr int kFileOperationsGroup = 14;
+// "4.Запись по коду" and "5.Запись по номеру" work on one record: find, view, edit.
+constexpr int kRecordByCodeEntry = 3;
+constexpr int kRecordByNumberEntry = 4;
+
+int RunForGroup(Service& service, Operations& operations, int mode) {
+  switch (service.state.TableGroup) {
+    case kGoodsGroup: return operations.RunGoodsOperation(service, mode);
+    case kJournalGroup: return operations.RunJournalOperation(service);
+    default: return kOk;
+  }
+}
+
+bool IsSingleRecordEntry(const ServiceState& state) {
+  return state.TableGroup == kGoodsGroup &&
+         (state.EntryIndex == kRecordByCodeEntry || state.EntryIndex == kRecordByNumberEntry);
+}
+
+void ShowGroupButtons(Service& service) {
+  auto& form = service.form;
+  if (IsSingleRecordEntry(service.state)) {
+    Show(form, {&MainForm::BitBtn7, &MainForm::BitBtn8, &MainForm::BitBtn9});
+    Hide(form, {&MainForm::BitBtn5});
+  } else {
+    Hide(form, {&MainForm::BitBtn7, &MainForm::BitBtn8, &MainForm::BitBtn9, &MainForm::BitBtn10});
+    Show(form, {&MainForm::BitBtn5});
+  }
+}
+
+int RunOnPort(Service& service, Operations& operations, int mode) {
+  PortGuard guard(service.port);
+  service.state.AbortFlag = 0;
+  return RunForGroup(service, operations, mode);
+}
+
+void RunOperation(Service& service, Operations& operations, int mode) {
+  auto& form = service.form;
+  Hide(form, {&MainForm::BitBtn1, &MainForm::BitBtn5, &MainForm::BitBtn7, &MainForm::BitBtn8,
+              &MainForm::BitBtn9, &MainForm::BitBtn10, &MainForm::BitBtn2});
+  if (service.port.OpenPort(SelectedPort(service.state), service.state.BaudRate) != 0) {
+    service.dialogs.ShowMessage(PortFailureMessage());
+    Show(form, {&MainForm::BitBtn2});
+    return;
+  }
+  const int result = RunOnPort(service, operations, mode);
+  Hide(form, {&MainForm::BitBtn6, &MainForm::BitBtn7, &MainForm::BitBtn8, &MainForm::BitBtn9,
+              &MainForm::BitBtn10});
+  ShowResultMessage(service.dialogs, result);
+  Show(form, {&MainForm::BitBtn1});
+  ShowGroupButtons(service);
+  Show(form, {&MainForm::BitBtn2});
+  service.state.AbortFlag = 0;
+}
+
+int RunFileOperation(Service& service, Operations& operations) {
+  switch (service.form.ts_nom_kkm.selected) {
+    case 0: return operations.ConvertJournal(service);
+    case 1: return operations.BuildSummaryReport(service);
+    default: return kInternalError;
+  }
+}
+
+void RunFileOperations(Service& service, Operations& operations) {
+  auto& form = service.form;
+  Hide(form, {&MainForm::BitBtn5});
+  Show(form, {&MainForm::BitBtn6, &MainForm::Label5});
+  const int result = RunFileOperation(service, operations);
+  Hide(form, {&MainForm::Edit1, &MainForm::BitBtn6, &MainForm::Label5});
+  if (result >= kOk && result <= kRecordFaulty) ShowResultMessage(service.dialogs, result);
+  Show(form, {&MainForm::BitBtn5});
+}
+
+}  // namespace
+
+void BitBtn5Click(Service& service, Operations& operations) {
+  if (service.state.TableGroup == kFileOperationsGroup) {
+    RunFileOperations(service, operations);
+  } else {
+    RunOperation(service, operations, kModeRun);
+  }
+}
+
+void BitBtn6Click(Service& service) { service.state.AbortFlag = 1; }
+
+void BitBtn7Click(Service& service, Operations& operations) {
+  RunOperation(service, operations, kModeFind);
+}
+
+void BitBtn8Click(Service& service, Operations& operations) {
+  RunOperation(service, operations, kModeView);
+}
+
+void BitBtn9Click(Service& service, Operations& operations) {
+  RunOperation(service, operations, kModeEdit);
+}
+
+}  // namespace lmk

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "operations.h"
+#include "service.h"
+
+namespace lmk {
+
+struct StartupOptions {
+  std::filesystem::path currentFolder;
+  // Stands for c:\lmk_cfg.aab: used as the working folder when a file can be written there.
+  std::filesystem::path probeFolder = "/lmk_cfg.aab";
+};
+
+// Builds the main window's model and state, scans the ports, restores "arn.cfg".
+void BuildMainWindow(Service& service, const StartupOptions& options);
+// The window's create event.
+void FormCreate(Service& service);
+
+// "Выход": saves port and rate when there is something to save, then closes.
+void BitBtn1Click(Service& service);
+// "Установить связь": identification with the password from the value field.
+void BitBtn2Click(Service& service);
+// "Выполнить", "Прервать", "Найти", "Просмотр", "Редактиров.".
+void BitBtn5Click(Service& service, Operations& operations);
+void BitBtn6Click(Service& service);
+void BitBtn7Click(Service& service, Operations& operations);
+void BitBtn8Click(Service& service, Operations& operations);
+void BitBtn9Click(Service& service, Operations& operations);
+
+// Change events of the port list, the rate list and the value field.
+void comChange(Service& service, int index);
+void speedChange(Service& service, int index);
+void Edit1Change(Service& service, const std::string& text);
+
+}  // namespace lmk

@@ -1,0 +1,75 @@
+#include "identification.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "cp1251.h"
+#include "digits.h"
+#include "frame.h"
+#include "result_codes.h"
+
+namespace lmk {
+
+namespace {
+
+constexpr std::size_t kModelAt = 6;
+constexpr std::size_t kNameAt = 9;
+constexpr std::size_t kNameSize = 16;
+constexpr std::size_t kModeAt = 55;
+constexpr std::size_t kPasswordWidth = 8;
+constexpr std::array<int, 6> kKnownModels{4, 6, 7, 249, 250, 252};
+
+// Three ASCII digits at `at`, nullopt when any is not a digit.
+std::optional<int> ThreeDigits(std::span<const std::uint8_t> frame, std::size_t at) {
+  int value = 0;
+  for (std::size_t i = at; i < at + 3; ++i) {
+    if (frame[i] < '0' || frame[i] > '9') return std::nullopt;
+    value = value * 10 + (frame[i] - '0');
+  }
+  return value;
+}
+
+std::string NameAt(std::span<const std::uint8_t> frame) {
+  const auto field = frame.subspan(kNameAt, kNameSize);
+  const auto end = std::find(field.begin(), field.end(), std::uint8_t{0});
+  return std::string(field.begin(), end);
+}
+
+bool IsKnownModel(int model) {
+  return std::find(kKnownModels.begin(), kKnownModels.end(), model) != kKnownModels.end();
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> IdentificationRequest(const std::string& valueText) {
+  return MakeRequest("01", DigitField(valueText.substr(0, kPasswordWidth), kPasswordWidth));
+}
+
+std::string UnknownRegisterName() { return cp1251("Неизвестный тип ФР"); }
+
+std::string CentredName(const std::string& name) {
+  if (name.size() > kNameSize) return name;
+  return std::string((kNameSize - name.size()) / 2 + 1, ' ') + name;
+}
+
+Identification ReadIdentification(std::span<const std::uint8_t> frame) {
+  Identification id;
+  id.result = kInternalError;
+  if (frame.size() < kIdentificationMinLength) return id;
+  const auto model = ThreeDigits(frame, kModelAt);
+  if (!model) return id;
+  if (IsKnownModel(*model)) {
+    id.registerModel = *model;
+    id.label = CentredName(NameAt(frame));
+  } else {
+    id.label = CentredName(UnknownRegisterName());
+  }
+  const auto mode = ThreeDigits(frame, kModeAt);
+  if (!mode) return id;
+  id.mode = static_cast<std::uint8_t>(*mode & 0xFF);
+  id.result = kOk;
+  return id;
+}
+
+}  // namespace lmk

@@ -1,0 +1,39 @@
+#include "result_messages.h"
+
+#include "cp1251.h"
+#include "result_codes.h"
+
+namespace lmk {
+
+std::optional<std::string> ResultMessage(int code) {
+  switch (code) {
+    case kOk: return cp1251("Успешно выполнено");
+    case kNoAnswer: return cp1251("Нет ответа от ЛМК");
+    case kRefusedNak: return cp1251("Не выполнено (ошибка КС)");
+    case kRefusedCan:
+      return cp1251(
+          "Не выполнено (неверные данные, недопустимое состояние ЛМК \r"
+          "или нет запрошенных данных)");
+    case kRefusedB:
+      return cp1251(
+          "Не выполнено (недопустимое состояние ФР,\r"
+          "ошибка системы данных ЛМК или неверный пароль)");
+    case kRefusedF: return cp1251("Не выполнено (режим в ЛМК 'без сети')");
+    case kInternalError: return cp1251("Внутренняя ошибка");
+    case kNotDone: return cp1251("Операция не выполнена");
+    case kAborted: return cp1251("Операция прервана");
+    case kRecordDeleted: return cp1251("Данная запись в ЛМК удалена");
+    case kRecordFaulty: return cp1251("Данная запись в ЛМК сбойная");
+    case kAbortedGoodsFull:
+      return cp1251("Операция прервана \rВозможно исчерпано место для БД в ЛМК");
+    default: return std::nullopt;
+  }
+}
+
+std::string PortFailureMessage() { return cp1251("Ошибка инициализации порта"); }
+
+void ShowResultMessage(Dialogs& dialogs, int code) {
+  if (const auto text = ResultMessage(code)) dialogs.ShowMessage(*text);
+}
+
+}  // namespace lmk

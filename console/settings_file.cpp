@@ -1,0 +1,24 @@
+#include "settings_file.h"
+
+#include <fstream>
+
+namespace lmk {
+
+std::optional<SavedSettings> ReadSettingsFile(const std::filesystem::path& folder) {
+  std::ifstream file(folder / kSettingsFileName, std::ios::binary);
+  char bytes[2] = {};
+  if (!file.read(bytes, 2)) return std::nullopt;
+  const auto portByte = static_cast<unsigned char>(bytes[0]);
+  const auto baudByte = static_cast<unsigned char>(bytes[1]);
+  if (baudByte < '0' || baudByte > '8') return std::nullopt;
+  return SavedSettings{portByte - '0', baudByte - '0'};
+}
+
+void WriteSettingsFile(const std::filesystem::path& folder, const SavedSettings& settings) {
+  std::ofstream file(folder / kSettingsFileName, std::ios::binary | std::ios::trunc);
+  const char bytes[2] = {static_cast<char>('0' + settings.port),
+                         static_cast<char>('0' + settings.baudCode)};
+  file.write(bytes, 2);
+}
+
+}  // namespace lmk

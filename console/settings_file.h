@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace lmk {
+
+inline constexpr const char* kSettingsFileName = "arn.cfg";
+
+// The two bytes of "arn.cfg": '0' + port number, then '0' + index of the rate.
+struct SavedSettings {
+  int port = 0;      // may lie outside 1..16: the caller decides
+  int baudCode = 0;  // 0..8
+};
+
+// nullopt when the file is missing, shorter than two bytes or has another baud code.
+std::optional<SavedSettings> ReadSettingsFile(const std::filesystem::path& folder);
+
+// Creates or overwrites the file; a failure is silent, as the program reports none.
+void WriteSettingsFile(const std::filesystem::path& folder, const SavedSettings& settings);
+
+}  // namespace lmk
