@@ -1,0 +1,42 @@
+// lmk-simulator: the terminal on a pseudo-terminal, linked as DIR/ports/comN.
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "pty_server.h"
+#include "server_options.h"
+#include "stop_signals.h"
+#include "terminal.h"
+
+namespace {
+
+int Run(const lmk::sim::ServerOptions& options) {
+  lmk::sim::StopSignals stop;
+  lmk::sim::Terminal terminal;
+  terminal.identity() = options.identity;
+  lmk::sim::PtyServer server(options.folder, options.port);
+  std::cout << "ready " << server.slavePath() << std::endl;
+  server.Serve(terminal, stop);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  lmk::sim::ServerOptions options;
+  try {
+    options = lmk::sim::ParseServerOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "lmk-simulator: " << e.what() << '\n' << lmk::sim::kServerUsage << '\n';
+    return 2;
+  }
+  try {
+    return Run(options);
+  } catch (const std::exception& e) {
+    std::cerr << "lmk-simulator: " << e.what() << '\n';
+    return 1;
+  }
+}

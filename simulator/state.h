@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "cp1251.h"
+
+namespace lmk::sim {
+
+// What the terminal reports about itself and the register behind it.
+struct Identity {
+  std::string password = "00001234";            // 8 digits as compared on the wire
+  int model = 250;                              // register model number, sent as 3 digits
+  std::string name = cp1251("Учебный ФР-250");  // Windows-1251, at most 16 bytes
+  int mode = 1;                                 // register mode number, sent as 3 digits
+};
+
+// Everything the command handlers read and change.
+struct TerminalState {
+  Identity identity;
+};
+
+}  // namespace lmk::sim
