@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "port_devices.h"
+#include "steady_pump.h"
 #include "temp_dir.h"
 #include "termios_line.h"
 
@@ -132,15 +133,7 @@ class Pty {
   Fd slave_;
 };
 
-class SteadyPump : public EventPump {
- public:
-  void ProcessEvents() override {}
-  std::uint32_t TickMs() override {
-    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                          Clock::now().time_since_epoch())
-                                          .count());
-  }
-};
+using test::SteadyPump;
 
 class PortTest : public ::testing::Test {
  protected:
