@@ -5,6 +5,10 @@ namespace lmk::sim {
 CommandTable AllCommands() {
   CommandTable table;
   AddIdentification(table);
+  AddPlainTables(table);
+  AddKeyboard(table);
+  AddTerminalSettings(table);
+  AddRegisterSettings(table);
   return table;
 }
 

@@ -19,5 +19,9 @@ CommandTable AllCommands();
 
 // One per command family, each in its own file.
 void AddIdentification(CommandTable& table);
+void AddPlainTables(CommandTable& table);
+void AddKeyboard(CommandTable& table);
+void AddTerminalSettings(CommandTable& table);
+void AddRegisterSettings(CommandTable& table);
 
 }  // namespace lmk::sim

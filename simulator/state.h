@@ -1,8 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cp1251.h"
+#include "register_families.h"
+#include "setting_layouts.h"
+#include "table_contents.h"
 
 namespace lmk::sim {
 
@@ -17,6 +21,9 @@ struct Identity {
 // Everything the command handlers read and change.
 struct TerminalState {
   Identity identity;
+  TableContents tables = DefaultTableContents();
+  std::vector<std::string> settings = InitialSettingValues();  // by setting number
+  RegisterSettingValues registerSettings = InitialRegisterSettings();
 };
 
 }  // namespace lmk::sim

@@ -29,6 +29,15 @@ inline Bytes Frame(std::string_view commandAndData, int lengthError = 0) {
 inline const Bytes kIdentify{0x02, 0x0F, '0', '1', '0', '0',  '0', '0',
                              '0',  '1',  '2', '3', '4', 0x03, 0xC4};
 inline const Bytes kAckFrame{0x02, 0x08, '0', '0', '0', 0x06, 0x03, 0xC0};
+inline const Bytes kCanFrame = Frame("000\x18");
+
+// The reply to a read: the ACK status frame, then the answer frame.
+inline Bytes AckThen(std::string_view answerCommandAndData) {
+  Bytes reply = kAckFrame;
+  const Bytes answer = Frame(answerCommandAndData);
+  reply.insert(reply.end(), answer.begin(), answer.end());
+  return reply;
+}
 
 struct TimedByte {
   std::uint32_t dueMs;
