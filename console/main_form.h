@@ -23,6 +23,7 @@ struct MainForm {
   std::string caption;           // window caption
   std::string applicationTitle;  // task bar title
   bool closed = false;           // set by "Выход"
+  bool windowVisible = true;     // hidden while the barcode window is open
 };
 
 }  // namespace lmk

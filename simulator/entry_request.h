@@ -24,7 +24,8 @@ inline bool AllDigits(std::string_view text) { return AllWithin(text, '0', '9');
 // ACK, then the answer: '0', the entry number as two digits, the value.
 Reply EntryAnswer(int entryNumber, std::string_view value);
 
-inline Reply Accepted() { return Reply::Status(kAck); }
+// A write: taken, then carried out.
+inline Reply Accepted() { return Reply::StatusThenFinal(kAck, kAck); }
 inline Reply Refused() { return Reply::Status(kCan); }
 
 }  // namespace lmk::sim

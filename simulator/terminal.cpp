@@ -51,9 +51,10 @@ void Terminal::Send(const Reply& reply, std::string_view command, std::uint32_t 
   const bool withAnswer = reply.answer && !(both && withStatus && Take(faults_.dropNextAnswer));
   std::uint32_t due = nowMs + faults_.delayMs + timing_.statusMs;
   if (withStatus) {
-    if (!withAnswer) due += reply.workMs;
+    if (!withAnswer && !reply.finalStatus) due += reply.workMs;
     due = SendFrame(StatusFrame(*reply.status), false, due) + timing_.answerMs;
   }
+  if (reply.finalStatus) SendFrame(StatusFrame(*reply.finalStatus), false, due + reply.workMs);
   if (withAnswer) {
     const std::string_view answerCommand =
         reply.answerCommand.empty() ? command : std::string_view(reply.answerCommand);

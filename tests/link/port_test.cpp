@@ -83,10 +83,16 @@ class Pty {
   std::size_t FillUntilFull() const {
     const Bytes block(4096, 'f');
     std::size_t total = 0;
+    // The pty moves bytes on to the master side behind our back: full means no room
+    // appeared for a while.
     for (;;) {
       const ssize_t n = ::write(slave_.get(), block.data(), block.size());
-      if (n <= 0) return total;
-      total += static_cast<std::size_t>(n);
+      if (n > 0) {
+        total += static_cast<std::size_t>(n);
+        continue;
+      }
+      pollfd entry{slave_.get(), POLLOUT, 0};
+      if (::poll(&entry, 1, 200) <= 0) return total;
     }
   }
 

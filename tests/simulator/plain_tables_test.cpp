@@ -61,7 +61,7 @@ TEST_F(PlainTablesTest, WrittenEntriesAreReadBack) {
   for (const auto& c : cases) {
     terminal_.state() = {};
     UseModel(c.model);
-    EXPECT_EQ(Send(c.write + c.value), kAckFrame) << c.write;
+    EXPECT_EQ(Send(c.write + c.value), kDoneFrames) << c.write;
     EXPECT_EQ(Send(c.read), AckThen(c.read + c.value)) << c.read;
   }
 }
@@ -118,20 +118,20 @@ TEST_F(PlainTablesTest, ReceiptLinesFollowTheRegisterModel) {
 }
 
 TEST_F(PlainTablesTest, LayoutPrintKeepsTheKeysAndFactoryLayoutRestoresThem) {
-  ASSERT_EQ(Send("43" "0" "01" "200"), kAckFrame);
-  ASSERT_EQ(Send("43" "0" "32" "000"), kAckFrame);
-  EXPECT_EQ(Send("43" "0" "00" "000"), kAckFrame);
+  ASSERT_EQ(Send("43" "0" "01" "200"), kDoneFrames);
+  ASSERT_EQ(Send("43" "0" "32" "000"), kDoneFrames);
+  EXPECT_EQ(Send("43" "0" "00" "000"), kDoneFrames);
   EXPECT_EQ(Send("42" "0" "02"), AckThen("42" "0" "02" "200"));
-  EXPECT_EQ(Send("43" "0" "33" "000"), kAckFrame);
+  EXPECT_EQ(Send("43" "0" "33" "000"), kDoneFrames);
   EXPECT_EQ(Send("42" "0" "02"), AckThen("42" "0" "02" "048"));
   EXPECT_EQ(Send("42" "0" "33"), AckThen("42" "0" "33" "147"));
 }
 
 TEST_F(PlainTablesTest, TablesStayPutThroughTheOtherResets) {
-  ASSERT_EQ(Send("02" "0" "01" "X"), kAckFrame);
-  ASSERT_EQ(Send("43" "0" "33" "000"), kAckFrame);
-  ASSERT_EQ(Send("41" "0" "35" "01"), kAckFrame);
-  ASSERT_EQ(Send("53" "0"), kAckFrame);
+  ASSERT_EQ(Send("02" "0" "01" "X"), kDoneFrames);
+  ASSERT_EQ(Send("43" "0" "33" "000"), kDoneFrames);
+  ASSERT_EQ(Send("41" "0" "35" "01"), kDoneFrames);
+  ASSERT_EQ(Send("53" "0"), kDoneFrames);
   EXPECT_EQ(Send("12" "0" "01"), AckThen("12" "0" "01" "X"));
 }
 

@@ -56,7 +56,7 @@ TEST_F(RegisterSettingsTest, WritesTakeValuesByTheKindOfTheSetting) {
     const std::string write = "52" "0" + Two(c.setting);
     const std::string read = "51" "0" + Two(c.setting + 1);
     EXPECT_EQ(Send(write + c.refused), kCanFrame) << c.model << ':' << c.setting;
-    EXPECT_EQ(Send(write + c.accepted), kAckFrame) << c.model << ':' << c.setting;
+    EXPECT_EQ(Send(write + c.accepted), kDoneFrames) << c.model << ':' << c.setting;
     EXPECT_EQ(Send(read), AckThen(read + c.accepted)) << c.model << ':' << c.setting;
   }
 }
@@ -93,18 +93,18 @@ TEST_F(RegisterSettingsTest, ReservedEntriesReadAsZero) {
 }
 
 TEST_F(RegisterSettingsTest, PrintKeepsTheValuesAndResetRestoresThem) {
-  ASSERT_EQ(Send("52" "0" "01" "042"), kAckFrame);
-  ASSERT_EQ(Send("52" "0" "02" "001"), kAckFrame);
-  EXPECT_EQ(Send("50" "0"), kAckFrame);
+  ASSERT_EQ(Send("52" "0" "01" "042"), kDoneFrames);
+  ASSERT_EQ(Send("52" "0" "02" "001"), kDoneFrames);
+  EXPECT_EQ(Send("50" "0"), kDoneFrames);
   EXPECT_EQ(Send("51" "0" "02"), AckThen("51" "0" "02" "042"));
-  EXPECT_EQ(Send("53" "0"), kAckFrame);
+  EXPECT_EQ(Send("53" "0"), kDoneFrames);
   EXPECT_EQ(Send("51" "0" "02"), AckThen("51" "0" "02" "001"));
   EXPECT_EQ(Send("51" "0" "03"), AckThen("51" "0" "03" "000"));
 }
 
 TEST_F(RegisterSettingsTest, ResetIsTheOneCommandWithoutARegister) {
   UseModel(0);
-  EXPECT_EQ(Send("53" "0"), kAckFrame);
+  EXPECT_EQ(Send("53" "0"), kDoneFrames);
 }
 
 }  // namespace

@@ -30,6 +30,12 @@ inline const Bytes kIdentify{0x02, 0x0F, '0', '1', '0', '0',  '0', '0',
                              '0',  '1',  '2', '3', '4', 0x03, 0xC4};
 inline const Bytes kAckFrame{0x02, 0x08, '0', '0', '0', 0x06, 0x03, 0xC0};
 inline const Bytes kCanFrame = Frame("000\x18");
+// The reply to a write: taken (ACK), then carried out (ACK).
+inline const Bytes kDoneFrames = [] {
+  Bytes both = kAckFrame;
+  both.insert(both.end(), kAckFrame.begin(), kAckFrame.end());
+  return both;
+}();
 
 // The reply to a read: the ACK status frame, then the answer frame.
 inline Bytes AckThen(std::string_view answerCommandAndData) {

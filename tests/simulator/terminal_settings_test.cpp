@@ -75,7 +75,7 @@ TEST_F(TerminalSettingsTest, AWriteReplacesItsPartOnly) {
   };
   for (const auto& c : cases) {
     terminal_.state() = {};
-    EXPECT_EQ(Send(c.write), kAckFrame) << c.write;
+    EXPECT_EQ(Send(c.write), kDoneFrames) << c.write;
     EXPECT_EQ(Send(c.read), AckThen(c.read + c.value)) << c.write;
   }
 }
@@ -116,11 +116,11 @@ TEST_F(TerminalSettingsTest, ValuesOutsideTheLayoutAreRefused) {
 }
 
 TEST_F(TerminalSettingsTest, PrintKeepsTheValuesAndFactoryValuesRestoreThem) {
-  ASSERT_EQ(Send("41" "0" "14" "02" "045"), kAckFrame);
-  ASSERT_EQ(Send("41" "0" "22" "01" "0"), kAckFrame);
-  EXPECT_EQ(Send("41" "0" "00" "01"), kAckFrame);
+  ASSERT_EQ(Send("41" "0" "14" "02" "045"), kDoneFrames);
+  ASSERT_EQ(Send("41" "0" "22" "01" "0"), kDoneFrames);
+  EXPECT_EQ(Send("41" "0" "00" "01"), kDoneFrames);
   EXPECT_EQ(Send("40" "0" "15"), AckThen("40" "0" "15" "0045020"));
-  EXPECT_EQ(Send("41" "0" "35" "01"), kAckFrame);
+  EXPECT_EQ(Send("41" "0" "35" "01"), kDoneFrames);
   EXPECT_EQ(Send("40" "0" "15"), AckThen("40" "0" "15" "0060020"));
   EXPECT_EQ(Send("40" "0" "23"), AckThen("40" "0" "23" "1111111110000000"));
 }

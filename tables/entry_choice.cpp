@@ -1,0 +1,106 @@
+#include "form_controls.h"
+#include "handlers.h"
+#include "register_settings.h"
+#include "table_groups.h"
+#include "table_handlers.h"
+#include "terminal_settings.h"
+
+namespace lmk {
+
+namespace {
+
+// Goods: "2.Загрузить БД частично", "4.Запись по коду", "5.Запись по номеру",
+// "6.Выгрузить БД товаров"; journal: "2.Выгрузить ЭЖ частично" .. "4.Выгрузить чек".
+constexpr int kGoodsPartialLoad = 1;
+constexpr int kGoodsByCode = 3;
+constexpr int kGoodsByNumber = 4;
+constexpr int kGoodsUnload = 5;
+constexpr int kJournalPartialUnload = 1;
+constexpr int kJournalUnloadReceipt = 3;
+
+void ShowEditor(MainForm& form, SettingEditor editor) {
+  form.Edit1.visible = editor == SettingEditor::Edit;
+  form.nastr.visible = editor == SettingEditor::List;
+}
+
+void ChooseTerminalSetting(Service& service, int index) {
+  const auto& entries = TerminalSettingEntries();
+  if (index >= static_cast<int>(entries.size())) return;
+  const auto& entry = entries[static_cast<std::size_t>(index)];
+  service.form.BitBtn3.visible = entry.readable;
+  service.form.BitBtn4.visible = entry.writable;
+  service.state.SettingNumber = entry.setting;
+  service.state.FieldNumber = entry.field;
+  ShowEditor(service.form, entry.editor);
+  ShowSettingDefault(service, entry.setting, entry.field);
+}
+
+void ChooseKey(MainForm& form, int index) {
+  const bool key = index != kKeyboardPrintEntry && index != kKeyboardFactoryEntry;
+  form.BitBtn3.visible = key;
+  form.Edit1.visible = key;
+}
+
+void ChooseGoodsOperation(Service& service, int index) {
+  auto& form = service.form;
+  const bool oneRecord = index == kGoodsByCode || index == kGoodsByNumber;
+  const bool takesNumber = oneRecord || index == kGoodsPartialLoad || index == kGoodsUnload;
+  form.Edit1.visible = takesNumber;
+  if (oneRecord) {
+    Show(form, {&MainForm::BitBtn7, &MainForm::BitBtn8, &MainForm::BitBtn9});
+    Hide(form, {&MainForm::BitBtn5});
+  } else {
+    Hide(form, {&MainForm::BitBtn7, &MainForm::BitBtn8, &MainForm::BitBtn9, &MainForm::BitBtn10});
+    Show(form, {&MainForm::BitBtn5});
+  }
+  if (takesNumber) Edit1Change(service, "");
+  if (index == kGoodsPartialLoad || index == kGoodsUnload) Edit1Change(service, "1-60000");
+}
+
+void ChooseJournalOperation(Service& service, int index) {
+  Edit1Change(service, index == kJournalPartialUnload ? "1-15000" : "");
+  service.form.Edit1.visible = index >= kJournalPartialUnload && index <= kJournalUnloadReceipt;
+}
+
+void ChooseRegisterSetting(Service& service, int index) {
+  auto& form = service.form;
+  form.nastr.items.clear();
+  form.nastr.selected = -1;
+  Edit1Change(service, "");
+  const int model = service.state.RegisterModel;
+  if (!HasRegisterFamily(model)) return;
+  const RegisterEntryKind kind = RegisterEntryKindOf(model, index);
+  const bool command = kind == RegisterEntryKind::Command;
+  form.nastr.visible = kind == RegisterEntryKind::Choice || kind == RegisterEntryKind::Reserved;
+  form.Edit1.visible = kind == RegisterEntryKind::Number;
+  form.BitBtn3.visible = !command;
+  // A setting can be written only once a read of it has been tried.
+  form.BitBtn4.visible = command;
+}
+
+}  // namespace
+
+void ts_nom_kkmChange(Service& service, int index) {
+  if (index < 0 || index >= static_cast<int>(service.form.ts_nom_kkm.items.size())) return;
+  auto& state = service.state;
+  service.form.ts_nom_kkm.selected = index;
+  state.EntryIndex = index;
+  state.SettingNumber = index;
+  state.FieldNumber = 1;
+  switch (state.TableGroup) {
+    case kTerminalSettings:
+      return ChooseTerminalSetting(service, index);
+    case kKeyboardLayout:
+      return ChooseKey(service.form, index);
+    case kGoodsOperations:
+      return ChooseGoodsOperation(service, index);
+    case kJournalOperations:
+      return ChooseJournalOperation(service, index);
+    case kRegisterSettings:
+      return ChooseRegisterSetting(service, index);
+    default:
+      return;
+  }
+}
+
+}  // namespace lmk

@@ -1,0 +1,83 @@
+#include "barcode_round_trip.h"
+#include "entry_number.h"
+#include "entry_restore.h"
+#include "handlers.h"
+#include "register_setting_value.h"
+#include "result_messages.h"
+#include "selected_port.h"
+#include "shown_values.h"
+#include "table_groups.h"
+#include "table_handlers.h"
+#include "terminal_setting_parts.h"
+#include "terminal_settings.h"
+
+namespace lmk {
+
+namespace {
+
+// ShowRegisterSettingValue on a print or factory entry: nothing shown, no message.
+constexpr int kRegisterNothingToShow = 1;
+
+ReadOutcome ShowTerminalSetting(Service& service, BarcodeWindow& window, const std::string& value) {
+  const auto& state = service.state;
+  service.form.nastr.items.clear();
+  const int code = ShowSettingValue(service, state.SettingNumber, state.FieldNumber, value);
+  if (code == kSettingNothingToShow) return QuietEnding();
+  if (code != kOk) return {code};
+  if (state.SettingNumber == kBarcodeSetting) {
+    return EditBarcodeLayouts(service, window, value);
+  }
+  return {kOk};
+}
+
+ReadOutcome ShowRegisterSetting(Service& service, const std::string& value) {
+  auto& form = service.form;
+  const auto& state = service.state;
+  Edit1Change(service, "");
+  form.nastr.items.clear();
+  int code = kInternalError;
+  if (state.RegisterModel != 0) {
+    code = ShowRegisterSettingValue(form, state.RegisterModel, state.EntryIndex, value);
+    // The number shown is what a write of the entry takes next.
+    Edit1Change(service, form.Edit1.caption);
+  }
+  if (code == kRegisterNothingToShow) return QuietEnding();
+  return {code};
+}
+
+ReadOutcome ShowValue(Service& service, BarcodeWindow& window, const std::string& value) {
+  const int group = service.state.TableGroup;
+  if (group == kTerminalSettings) return ShowTerminalSetting(service, window, value);
+  if (group == kRegisterSettings) return ShowRegisterSetting(service, value);
+  if (IsPlainValueGroup(group)) Edit1Change(service, ShownValue(group, value));
+  return {kOk};
+}
+
+ReadOutcome ReadOnPort(Service& service, BarcodeWindow& window) {
+  PortGuard guard(service.port);
+  service.state.AbortFlag = 0;
+  ShowEntryWaiting(service.form);
+  SendReadRequest(service);
+  PumpWait(service.pump, 100);
+  std::string entryNumber;
+  std::string value;
+  const int code = ReadEntryReply(service, entryNumber, value);
+  if (code != kOk) return {code};
+  if (EntryNumberValue(entryNumber) != service.state.SettingNumber + 1) return {kInternalError};
+  return ShowValue(service, window, value);
+}
+
+}  // namespace
+
+void BitBtn3Click(Service& service, BarcodeWindow& barcodeWindow) {
+  if (service.port.OpenPort(SelectedPort(service.state), service.state.BaudRate) != 0) {
+    service.dialogs.ShowMessage(PortFailureMessage());
+    return;
+  }
+  const ReadOutcome outcome = ReadOnPort(service, barcodeWindow);
+  RestoreEntryControls(service);
+  if (!outcome.quiet) ShowTableResult(service.dialogs, outcome.code);
+  ShowConnectionButtons(service.form);
+}
+
+}  // namespace lmk

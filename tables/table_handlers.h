@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "barcode_window.h"
+#include "service.h"
+
+namespace lmk {
+
+// Change events of the group list typ_zag and the entry list ts_nom_kkm: the entry list,
+// the selection in ServiceState, the value editor and the buttons of the choice.
+void typ_zagChange(Service& service, int index);
+void ts_nom_kkmChange(Service& service, int index);
+
+// " Считать из ЛМК": reads the chosen entry into its editor. `barcodeWindow` edits the
+// weight-barcode layouts when that setting is read.
+void BitBtn3Click(Service& service, BarcodeWindow& barcodeWindow);
+// "Записать в ЛМК": writes the value of the chosen entry.
+void BitBtn4Click(Service& service);
+
+// The read request of the chosen entry (entry number SettingNumber + 1). The link's
+// result: 0 sent, 1 refused by BuildFrame, -1 the write failed; 6 for a group that has
+// nothing to read, with nothing sent.
+int SendReadRequest(Service& service);
+
+// Waits for the answer to a read: 0 with the entry number (2 characters) and the value
+// (at most 40 characters); otherwise the wait's ResultCode.
+int ReadEntryReply(Service& service, std::string& entryNumber, std::string& value);
+
+// SendWriteRequest sent nothing: a refused value (its message shown), a declined reset, or a
+// group without a write.
+inline constexpr int kWriteRefused = 1;
+
+// Checks and sends the value of the chosen entry without waiting for the answer:
+// 0 sent; kWriteRefused; 6 no request for the entry; 7 not done (a declined register reset or a
+// reserved register entry).
+int SendWriteRequest(Service& service);
+
+}  // namespace lmk

@@ -1,0 +1,76 @@
+#include "cp1251.h"
+#include "handlers.h"
+#include "result_codes.h"
+#include "terminal_setting_parts.h"
+#include "terminal_settings.h"
+
+namespace lmk {
+
+namespace {
+
+int LastAcceptedDigit(const SettingPart& part, const std::vector<std::string>& names) {
+  if (part.range) return part.range->high;
+  return static_cast<int>(names.size()) - 1;
+}
+
+int ShowListPart(Service& service, const SettingPart& part, std::string_view value) {
+  const int model = service.state.RegisterModel;
+  const auto& names = PartNames(part, model);
+  if (part.namesByModel && names.empty()) {
+    if (CutUnsupported(model)) service.dialogs.ShowMessage(cp1251("Отрезка не поддерживается"));
+    return kOk;
+  }
+  if (value.size() < LayoutLength(part.setting)) return kInternalError;
+  const int digit = value[part.first] - '0';
+  if (digit < 0 || digit > LastAcceptedDigit(part, names)) return kInternalError;
+  service.form.nastr.items = names;
+  // A digit without a name (13.Дисконт holding 1) is accepted but not selected.
+  service.form.nastr.selected = digit < static_cast<int>(names.size()) ? digit : -1;
+  return kOk;
+}
+
+std::string NumberText(const SettingPart& part, std::string_view value) {
+  if (part.kind == PartKind::AmountWidth) {
+    return std::to_string(static_cast<unsigned char>(value[part.first]) - kAmountWidthOffset);
+  }
+  return std::string(value.substr(part.first, part.count));
+}
+
+int ShowNumberPart(Service& service, const SettingPart& part, std::string_view value) {
+  if (value.size() < LayoutLength(part.setting)) return kInternalError;
+  Edit1Change(service, NumberText(part, value));
+  return kOk;
+}
+
+}  // namespace
+
+bool IsEditFieldSetting(int setting, int field) {
+  const SettingPart* part = FindSettingPart(setting, field);
+  return part != nullptr && part->kind != PartKind::List;
+}
+
+int ShowSettingValue(Service& service, int setting, int field, std::string_view value) {
+  service.form.nastr.items.clear();
+  service.form.nastr.selected = -1;
+  Edit1Change(service, "");
+  if (setting == kPrintSetting || setting == kFactorySetting) return kSettingNothingToShow;
+  if (setting == kBarcodeSetting) return kOk;
+  const SettingPart* part = FindSettingPart(setting, field);
+  if (part == nullptr) return kInternalError;
+  if (part->kind == PartKind::List) return ShowListPart(service, *part, value);
+  return ShowNumberPart(service, *part, value);
+}
+
+void ShowSettingDefault(Service& service, int setting, int field) {
+  if (setting == kPrintSetting || setting == kFactorySetting) return;
+  const int shown = ShowSettingValue(service, setting, field, InitialSettingValue(setting));
+  // A number's initial text is shown as it stands ("90", a one-digit password), not padded
+  // to its width as a read would bring it.
+  const SettingPart* part = FindSettingPart(setting, field);
+  if (shown == kOk && part != nullptr && part->kind != PartKind::List &&
+      part->kind != PartKind::AmountWidth) {
+    Edit1Change(service, part->initial);
+  }
+}
+
+}  // namespace lmk
