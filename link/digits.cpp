@@ -36,7 +36,7 @@ int StripLeadingZeros(std::string& text, char keepZero) {
   if (text.size() > kFillLimit) return 1;
   const std::size_t first = text.find_first_not_of('0');
   if (first == std::string::npos) {
-    text = keepZero == '0' ? "0" : "";
+    text.assign(keepZero == '0' ? 1 : 0, '0');
   } else {
     text.erase(0, first);
   }

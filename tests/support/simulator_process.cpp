@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,6 +57,8 @@ SimulatorProcess::SimulatorProcess(const std::filesystem::path& folder, int port
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
+    // A test process killed on a time-out takes its simulator with it.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     dup2(input.get(), STDOUT_FILENO);
     execv(argv[0], argv.data());
     _exit(127);

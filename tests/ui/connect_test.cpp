@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QLabel>
+#include <QTimer>
+
+#include "cp1251.h"
+#include "ui_program.h"
+
+namespace lmk::test {
+namespace {
+
+TEST(ConnectTest, RoundTripThroughTheSimulatorShowsTheRegister) {
+  UiProgram program;
+  // Runs inside the handler's waits: what the user sees while the terminal answers.
+  bool sawWait = false;
+  bool exitOfferedDuringWait = false;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    if (!program.Find("Label5")->isVisible()) return;
+    sawWait = true;
+    if (program.Find("BitBtn1")->isVisible()) exitOfferedDuringWait = true;
+  });
+  watcher.start(0);
+
+  program.Connect(kPassword);
+  watcher.stop();
+
+  ASSERT_FALSE(program.dialogs().shown().empty());
+  EXPECT_EQ(program.dialogs().shown().back(), cp1251("Успешно выполнено"));
+  EXPECT_EQ(program.Find<QLabel>("Label4")->text(), QString("  Учебный ФР-250"));
+  EXPECT_TRUE(sawWait);
+  EXPECT_FALSE(exitOfferedDuringWait);
+  for (const char* name : {"typ_zag", "ts_nom_kkm", "BitBtn3", "BitBtn4", "Label10", "Edit1"}) {
+    EXPECT_TRUE(program.Find(name)->isVisible()) << name;
+  }
+  for (const char* name : {"Label5", "Label6", "Label7"}) {
+    EXPECT_FALSE(program.Find(name)->isVisible()) << name;
+  }
+}
+
+TEST(ConnectTest, WrongPasswordIsRefusedAndTheWindowStaysNotConnected) {
+  UiProgram program;
+
+  program.Connect("9999");
+
+  ASSERT_FALSE(program.dialogs().shown().empty());
+  EXPECT_EQ(program.dialogs().shown().back(),
+            cp1251("Не выполнено (недопустимое состояние ФР,\rошибка системы данных ЛМК или "
+                   "неверный пароль)"));
+  EXPECT_EQ(program.Find<QLabel>("Label4")->text(), QString("  ФР не определен"));
+  EXPECT_FALSE(program.Find("typ_zag")->isVisible());
+  EXPECT_TRUE(program.Find("Label7")->isVisible());
+}
+
+}  // namespace
+}  // namespace lmk::test

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QTimer>
+
+namespace lmk::test {
+
+// Watches for a modal message box while it lives; the first one that opens is recorded and
+// answered with `button`, so a test never hangs on a box.
+class ModalBoxAnswerer {
+ public:
+  explicit ModalBoxAnswerer(QMessageBox::StandardButton button = QMessageBox::Ok);
+
+  bool seen = false;
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+
+ private:
+  void Poll();
+
+  QMessageBox::StandardButton button_;
+  QTimer timer_;
+};
+
+}  // namespace lmk::test

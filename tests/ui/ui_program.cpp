@@ -1,0 +1,35 @@
+#include "ui_program.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "handlers.h"
+
+namespace lmk::test {
+
+UiProgram::UiProgram(const std::function<void(ui::Bindings&)>& adjust)
+    : simulator_(folder_.path(), 1, {"--password", kPassword, "--name", kRegisterName}),
+      line_(folder_.path()),
+      service_(line_, pump_, dialogs_) {
+  dialogs_.TitleFrom(service_.form.applicationTitle);
+  BuildMainWindow(service_, {.currentFolder = folder_.path(),
+                             .probeFolder = folder_.path() / "no_probe_folder"});
+  ui::Bindings bindings = ui::ProgramBindings(operations_);
+  if (adjust) adjust(bindings);
+  window_ = std::make_unique<ui::MainWindow>(service_, std::move(bindings), pump_);
+  dialogs_.SetParent(window_.get());
+  window_->show();
+  FormCreate(service_);
+  window_->Render();
+}
+
+void UiProgram::Connect(const QString& password) {
+  auto* edit = Find<QLineEdit>("Edit1");
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);  // typed text replaces the old value
+  QTest::keyClicks(edit, password);
+  dialogs_.AnswerNext();
+  QTest::mouseClick(Find<QPushButton>("BitBtn2"), Qt::LeftButton);
+}
+
+}  // namespace lmk::test

@@ -1,0 +1,22 @@
+#include "bindings.h"
+
+#include "handlers.h"
+
+namespace lmk::ui {
+
+Bindings ProgramBindings(Operations& operations) {
+  Bindings b;
+  b.clicks["BitBtn1"] = BitBtn1Click;
+  b.clicks["BitBtn2"] = BitBtn2Click;
+  b.clicks["BitBtn5"] = [&operations](Service& s) { BitBtn5Click(s, operations); };
+  b.clicks["BitBtn6"] = BitBtn6Click;
+  b.clicks["BitBtn7"] = [&operations](Service& s) { BitBtn7Click(s, operations); };
+  b.clicks["BitBtn8"] = [&operations](Service& s) { BitBtn8Click(s, operations); };
+  b.clicks["BitBtn9"] = [&operations](Service& s) { BitBtn9Click(s, operations); };
+  b.choices["com"] = comChange;
+  b.choices["speed"] = speedChange;
+  b.valueEdited = Edit1Change;
+  return b;
+}
+
+}  // namespace lmk::ui

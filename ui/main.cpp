@@ -1,0 +1,32 @@
+#include <filesystem>
+
+#include <QApplication>
+
+#include "bindings.h"
+#include "handlers.h"
+#include "main_window.h"
+#include "operations.h"
+#include "qt_dialogs.h"
+#include "qt_event_pump.h"
+#include "service.h"
+#include "termios_line.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+
+  lmk::TermiosLine line;
+  lmk::ui::QtEventPump pump;
+  lmk::ui::QtDialogs dialogs;
+  lmk::Service service(line, pump, dialogs);
+  lmk::PendingOperations operations;
+  dialogs.TitleFrom(service.form.applicationTitle);
+
+  lmk::BuildMainWindow(service, {.currentFolder = std::filesystem::current_path()});
+  lmk::ui::MainWindow window(service, lmk::ui::ProgramBindings(operations), pump);
+  dialogs.SetParent(&window);
+
+  window.show();
+  lmk::FormCreate(service);
+  window.Render();
+  return QApplication::exec();
+}

@@ -1,0 +1,208 @@
+#include "main_window.h"
+
+#include <exception>
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include "fonts.h"
+#include "qt_text.h"
+#include "value_edit.h"
+
+namespace lmk::ui {
+namespace {
+
+constexpr QSize kButtonIconSize{24, 24};
+
+QStringList ListLines(const std::vector<std::string>& items) {
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(items.size()));
+  for (const auto& item : items) lines.push_back(FromCp1251(item));
+  return lines;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Service& service, Bindings bindings, QtEventPump& pump)
+    : service_(service), bindings_(std::move(bindings)), pump_(pump) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowMinMaxButtonsHint);
+  setFixedSize(kClientWidth, kClientHeight);
+  setFont(WindowFont());
+  reportError_ = [this](const QString& text) {
+    QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), text);
+  };
+  for (const ControlPlace& place : MainWindowLayout()) {
+    drawn_.push_back({&place, Create(place), {}, {}});
+  }
+  AlignRuler();
+  Render();
+  CenterOnScreen();
+  pump_.OnRound([this] { Render(); });
+}
+
+MainWindow::~MainWindow() { pump_.OnRound(nullptr); }
+
+QWidget* MainWindow::Create(const ControlPlace& place) {
+  const std::string name(place.name);
+  QWidget* widget = nullptr;
+  switch (place.kind) {
+    case ControlKind::Edit: {
+      auto* edit = new ValueEdit(this);
+      connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        // The validator lets only Windows-1251 text through.
+        const auto bytes = ToCp1251(text);
+        if (bytes && bindings_.valueEdited) Run([&] { bindings_.valueEdited(service_, *bytes); });
+      });
+      widget = edit;
+      break;
+    }
+    case ControlKind::List: {
+      auto* list = new QComboBox(this);
+      if (place.listLines > 0) list->setMaxVisibleItems(place.listLines);
+      connect(list, &QComboBox::currentIndexChanged, this, [this, name](int index) {
+        const auto handler = bindings_.choices.find(name);
+        if (handler != bindings_.choices.end()) Run([&] { handler->second(service_, index); });
+      });
+      widget = list;
+      break;
+    }
+    case ControlKind::Label: {
+      auto* label = new QLabel(this);
+      if (place.look == ControlLook::Highlight) {
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, Qt::yellow);
+        label->setPalette(palette);
+      }
+      widget = label;
+      break;
+    }
+    case ControlKind::Button: {
+      auto* button = new QPushButton(this);
+      button->setIcon(style()->standardIcon(place.icon, nullptr, button));
+      button->setIconSize(kButtonIconSize);
+      connect(button, &QPushButton::clicked, this, [this, name] {
+        const auto handler = bindings_.clicks.find(name);
+        if (handler != bindings_.clicks.end()) Run([&] { handler->second(service_); });
+      });
+      widget = button;
+      break;
+    }
+  }
+  widget->setObjectName(QString::fromUtf8(name));
+  if (place.look == ControlLook::Value) widget->setFont(ValueFont());
+  if (place.rect.width() > 0) {
+    widget->setGeometry(place.rect);
+  } else {
+    widget->move(place.rect.topLeft());
+  }
+  widget->hide();
+  return widget;
+}
+
+void MainWindow::AlignRuler() {
+  const ValueEdit* edit = nullptr;
+  for (const Drawn& drawn : drawn_) {
+    if (drawn.place->kind == ControlKind::Edit) edit = static_cast<const ValueEdit*>(drawn.widget);
+  }
+  for (const Drawn& drawn : drawn_) {
+    const bool isRuler =
+        drawn.place->kind == ControlKind::Label && drawn.place->look == ControlLook::Value;
+    if (!isRuler) continue;
+    auto* ruler = static_cast<QLabel*>(drawn.widget);
+    ruler->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ruler->setIndent(edit->x() + edit->TextLeft() - ruler->x());
+  }
+}
+
+void MainWindow::CenterOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  move(screen->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::Render() {
+  for (Drawn& drawn : drawn_) Draw(drawn, service_.form.*(drawn.place->member));
+  if (service_.form.caption != caption_) {
+    caption_ = service_.form.caption;
+    setWindowTitle(FromCp1251(caption_));
+  }
+  if (service_.form.applicationTitle != applicationTitle_) {
+    applicationTitle_ = service_.form.applicationTitle;
+    // The application name, not the display name: Qt would append a display name to
+    // every window title.
+    QCoreApplication::setApplicationName(FromCp1251(applicationTitle_));
+  }
+}
+
+// Runs on every round of a wait, so it touches a widget only where the model moved on.
+void MainWindow::Draw(Drawn& drawn, const Control& control) {
+  QWidget* widget = drawn.widget;
+  const QSignalBlocker blocker(widget);
+  const bool captionChanged = drawn.first || control.caption != drawn.caption;
+  switch (drawn.place->kind) {
+    case ControlKind::Edit: {
+      auto* edit = static_cast<QLineEdit*>(widget);
+      // Compared with the widget itself: the user types into it, the model follows.
+      if (ToCp1251(edit->text()) != control.caption) edit->setText(FromCp1251(control.caption));
+      break;
+    }
+    case ControlKind::List: {
+      auto* list = static_cast<QComboBox*>(widget);
+      if (drawn.first || control.items != drawn.items) {
+        list->clear();
+        list->addItems(ListLines(control.items));
+        drawn.items = control.items;
+      }
+      if (list->currentIndex() != control.selected) list->setCurrentIndex(control.selected);
+      break;
+    }
+    case ControlKind::Label:
+      if (captionChanged) {
+        auto* label = static_cast<QLabel*>(widget);
+        label->setText(FromCp1251(control.caption));
+        if (drawn.place->rect.width() == 0) label->adjustSize();
+      }
+      break;
+    case ControlKind::Button:
+      if (captionChanged) static_cast<QPushButton*>(widget)->setText(FromCp1251(control.caption));
+      break;
+  }
+  drawn.caption = control.caption;
+  drawn.first = false;
+  if (widget->isHidden() == control.visible) widget->setVisible(control.visible);
+}
+
+void MainWindow::Run(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    reportError_(QString::fromLocal8Bit(error.what()));
+  } catch (...) {
+    reportError_(QStringLiteral("Неизвестная ошибка"));
+  }
+  Render();
+  if (service_.form.closed) {
+    close();
+    QCoreApplication::quit();
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Only "Выход" ends the program: it saves the settings first.
+  if (service_.form.closed) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace lmk::ui

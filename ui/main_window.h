@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QString>
+#include <QWidget>
+
+#include "bindings.h"
+#include "qt_event_pump.h"
+#include "service.h"
+#include "window_layout.h"
+
+namespace lmk::ui {
+
+// The main window: draws `service.form` and hands the user's actions to the core. It draws
+// on every round of `pump` too, so a handler's changes show while it waits.
+class MainWindow : public QWidget {
+ public:
+  MainWindow(Service& service, Bindings bindings, QtEventPump& pump);
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Copies the model to the widgets; nothing it changes is reported back to the core.
+  void Render();
+  // Replaces the box that shows an exception escaping a handler.
+  void OnError(std::function<void(const QString&)> report) { reportError_ = std::move(report); }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct Drawn {
+    const ControlPlace* place;
+    QWidget* widget;
+    std::string caption;
+    std::vector<std::string> items;
+    bool first = true;
+  };
+
+  QWidget* Create(const ControlPlace& place);
+  void Draw(Drawn& drawn, const Control& control);
+  void AlignRuler();
+  void CenterOnScreen();
+  void Run(const std::function<void()>& handler);
+
+  Service& service_;
+  Bindings bindings_;
+  QtEventPump& pump_;
+  std::vector<Drawn> drawn_;
+  std::string caption_;
+  std::string applicationTitle_;
+  std::function<void(const QString&)> reportError_;
+};
+
+}  // namespace lmk::ui

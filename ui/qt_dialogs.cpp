@@ -1,0 +1,55 @@
+#include "qt_dialogs.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include "qt_text.h"
+
+namespace lmk::ui {
+
+QString QtDialogs::Title() const {
+  if (applicationTitle_ != nullptr && !applicationTitle_->empty()) {
+    return FromCp1251(*applicationTitle_);
+  }
+  return QGuiApplication::applicationDisplayName();
+}
+
+void QtDialogs::ShowMessage(const std::string& text) {
+  shown_.push_back(text);
+  if (!answers_.empty()) {
+    answers_.pop_front();
+    return;
+  }
+  QMessageBox box(QMessageBox::NoIcon, Title(), MessageText(text), QMessageBox::Ok, parent_);
+  box.exec();
+}
+
+bool QtDialogs::Ask(const std::string& text, const std::string& title) {
+  shown_.push_back(text);
+  if (!answers_.empty()) {
+    const bool yes = answers_.front();
+    answers_.pop_front();
+    return yes;
+  }
+  QMessageBox box(QMessageBox::Question, MessageText(title), MessageText(text),
+                  QMessageBox::Yes | QMessageBox::No, parent_);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<std::filesystem::path> QtDialogs::OpenFile(const std::filesystem::path& folder,
+                                                         const std::string& filter) {
+  if (!files_.empty()) {
+    auto file = std::move(files_.front());
+    files_.pop_front();
+    return file;
+  }
+  const QString chosen = QFileDialog::getOpenFileName(
+      parent_, QString(), QFile::decodeName(folder.native().c_str()), FromCp1251(filter));
+  if (chosen.isEmpty()) return std::nullopt;
+  return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+}
+
+}  // namespace lmk::ui

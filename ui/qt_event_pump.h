@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "event_pump.h"
+
+namespace lmk::ui {
+
+// The core's waits keep the window alive through this pump. Each round first draws the
+// model, so what a handler changed before waiting ("Подождите", hidden buttons) shows.
+class QtEventPump : public EventPump {
+ public:
+  void OnRound(std::function<void()> render) { render_ = std::move(render); }
+
+  void ProcessEvents() override;
+  std::uint32_t TickMs() override;
+
+ private:
+  std::function<void()> render_;
+};
+
+}  // namespace lmk::ui
