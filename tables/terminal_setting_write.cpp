@@ -13,7 +13,6 @@ namespace lmk {
 
 namespace {
 
-constexpr std::size_t kWorkingCopyLimit = 399;
 constexpr std::size_t kPasswordWidth = 8;
 constexpr std::size_t kAmountWidthDigits = 2;
 constexpr std::size_t kReportTypeDigits = 1;
@@ -123,7 +122,7 @@ int TerminalSettingRequest(Service& service, std::string_view valueText,
                            std::vector<std::uint8_t>& request) {
   request.clear();
   std::string field;
-  const int code = ValueField(service, valueText.substr(0, kWorkingCopyLimit), field);
+  const int code = ValueField(service, valueText, field);
   if (code != kOk) return code;
   const ServiceState& state = service.state;
   request =

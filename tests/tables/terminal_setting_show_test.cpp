@@ -5,6 +5,7 @@
 
 #include "cp1251.h"
 #include "result_codes.h"
+#include "no_line.h"
 #include "scripted_dialogs.h"
 #include "terminal_settings.h"
 #include "virtual_clock.h"
@@ -12,16 +13,7 @@
 namespace lmk {
 namespace {
 
-// No exchange happens here; the service only needs some line.
-class NoLine : public SerialLine {
- public:
-  int Open(int, int) override { return 3; }
-  void Close() override {}
-  bool IsOpen() const override { return false; }
-  void PurgeTransmit() override {}
-  bool Write(std::span<const std::uint8_t>) override { return false; }
-  bool ReadByte(std::uint8_t&) override { return false; }
-};
+using test::NoLine;
 
 class TerminalSettingShowTest : public ::testing::Test {
  protected:

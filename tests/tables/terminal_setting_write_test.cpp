@@ -6,6 +6,7 @@
 
 #include "cp1251.h"
 #include "result_codes.h"
+#include "no_line.h"
 #include "scripted_dialogs.h"
 #include "terminal_settings.h"
 #include "virtual_clock.h"
@@ -13,16 +14,7 @@
 namespace lmk {
 namespace {
 
-// No exchange happens here; the service only needs some line.
-class NoLine : public SerialLine {
- public:
-  int Open(int, int) override { return 3; }
-  void Close() override {}
-  bool IsOpen() const override { return false; }
-  void PurgeTransmit() override {}
-  bool Write(std::span<const std::uint8_t>) override { return false; }
-  bool ReadByte(std::uint8_t&) override { return false; }
-};
+using test::NoLine;
 
 // STX, length byte, "41", "0", data, ETX: the request before its check byte.
 std::vector<std::uint8_t> Request41(std::uint8_t length, const std::string& data) {
