@@ -11,6 +11,8 @@ namespace lmk {
 // the selection in ServiceState, the value editor and the buttons of the choice.
 void typ_zagChange(Service& service, int index);
 void ts_nom_kkmChange(Service& service, int index);
+// Change event of the value list nastr: the position a list write sends.
+void nastrChange(Service& service, int index);
 
 // " Считать из ЛМК": reads the chosen entry into its editor. `barcodeWindow` edits the
 // weight-barcode layouts when that setting is read.

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "barcode_window.h"
 #include "operations.h"
 #include "service.h"
 
@@ -19,6 +20,6 @@ struct Bindings {
   std::function<void(Service&, const std::string&)> valueEdited;
 };
 
-Bindings ProgramBindings(Operations& operations);
+Bindings ProgramBindings(Operations& operations, BarcodeWindow& barcodeWindow);
 
 }  // namespace lmk::ui

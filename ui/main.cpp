@@ -6,6 +6,7 @@
 #include "handlers.h"
 #include "main_window.h"
 #include "operations.h"
+#include "qt_barcode_window.h"
 #include "qt_dialogs.h"
 #include "qt_event_pump.h"
 #include "service.h"
@@ -22,7 +23,8 @@ int main(int argc, char* argv[]) {
   dialogs.TitleFrom(service.form.applicationTitle);
 
   lmk::BuildMainWindow(service, {.currentFolder = std::filesystem::current_path()});
-  lmk::ui::MainWindow window(service, lmk::ui::ProgramBindings(operations), pump);
+  lmk::ui::QtBarcodeWindow barcodeWindow(dialogs);
+  lmk::ui::MainWindow window(service, lmk::ui::ProgramBindings(operations, barcodeWindow), pump);
   dialogs.SetParent(&window);
 
   window.show();

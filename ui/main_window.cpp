@@ -9,24 +9,17 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 #include "fonts.h"
 #include "qt_text.h"
 #include "value_edit.h"
+#include "window_drawing.h"
 
 namespace lmk::ui {
 namespace {
 
 constexpr QSize kButtonIconSize{24, 24};
-
-QStringList ListLines(const std::vector<std::string>& items) {
-  QStringList lines;
-  lines.reserve(static_cast<qsizetype>(items.size()));
-  for (const auto& item : items) lines.push_back(FromCp1251(item));
-  return lines;
-}
 
 }  // namespace
 
@@ -44,7 +37,7 @@ MainWindow::MainWindow(Service& service, Bindings bindings, QtEventPump& pump)
   }
   AlignRuler();
   Render();
-  CenterOnScreen();
+  CenterOnScreen(*this);
   pump_.OnRound([this] { Render(); });
 }
 
@@ -123,17 +116,15 @@ void MainWindow::AlignRuler() {
   }
 }
 
-void MainWindow::CenterOnScreen() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  move(screen->availableGeometry().center() - rect().center());
-}
-
 void MainWindow::Render() {
   for (Drawn& drawn : drawn_) Draw(drawn, service_.form.*(drawn.place->member));
   if (service_.form.caption != caption_) {
     caption_ = service_.form.caption;
     setWindowTitle(FromCp1251(caption_));
+  }
+  if (service_.form.windowVisible != windowVisible_) {
+    windowVisible_ = service_.form.windowVisible;
+    setVisible(windowVisible_);
   }
   if (service_.form.applicationTitle != applicationTitle_) {
     applicationTitle_ = service_.form.applicationTitle;
@@ -149,22 +140,12 @@ void MainWindow::Draw(Drawn& drawn, const Control& control) {
   const QSignalBlocker blocker(widget);
   const bool captionChanged = drawn.first || control.caption != drawn.caption;
   switch (drawn.place->kind) {
-    case ControlKind::Edit: {
-      auto* edit = static_cast<QLineEdit*>(widget);
-      // Compared with the widget itself: the user types into it, the model follows.
-      if (ToCp1251(edit->text()) != control.caption) edit->setText(FromCp1251(control.caption));
+    case ControlKind::Edit:
+      DrawEdit(*static_cast<QLineEdit*>(widget), control);
       break;
-    }
-    case ControlKind::List: {
-      auto* list = static_cast<QComboBox*>(widget);
-      if (drawn.first || control.items != drawn.items) {
-        list->clear();
-        list->addItems(ListLines(control.items));
-        drawn.items = control.items;
-      }
-      if (list->currentIndex() != control.selected) list->setCurrentIndex(control.selected);
+    case ControlKind::List:
+      DrawList(*static_cast<QComboBox*>(widget), control, drawn.items, drawn.first);
       break;
-    }
     case ControlKind::Label:
       if (captionChanged) {
         auto* label = static_cast<QLabel*>(widget);

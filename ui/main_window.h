@@ -23,7 +23,8 @@ class MainWindow : public QWidget {
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
-  // Copies the model to the widgets; nothing it changes is reported back to the core.
+  // Copies the model to the widgets; nothing it changes is reported back to the core. The
+  // window itself hides while the core has another window open.
   void Render();
   // Replaces the box that shows an exception escaping a handler.
   void OnError(std::function<void(const QString&)> report) { reportError_ = std::move(report); }
@@ -43,7 +44,6 @@ class MainWindow : public QWidget {
   QWidget* Create(const ControlPlace& place);
   void Draw(Drawn& drawn, const Control& control);
   void AlignRuler();
-  void CenterOnScreen();
   void Run(const std::function<void()>& handler);
 
   Service& service_;
@@ -52,6 +52,8 @@ class MainWindow : public QWidget {
   std::vector<Drawn> drawn_;
   std::string caption_;
   std::string applicationTitle_;
+  // Shown or hidden only when the model changes it, so main() decides when it first shows.
+  bool windowVisible_ = true;
   std::function<void(const QString&)> reportError_;
 };
 

@@ -18,6 +18,7 @@ namespace lmk::ui {
 class QtDialogs : public Dialogs {
  public:
   void SetParent(QWidget* parent) { parent_ = parent; }
+  QWidget* Parent() const { return parent_; }
   // Message boxes are titled with the application title of the model, which the core may
   // set before the window first draws it.
   void TitleFrom(const std::string& applicationTitle) { applicationTitle_ = &applicationTitle; }

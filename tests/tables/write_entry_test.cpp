@@ -194,6 +194,15 @@ TEST_F(WriteEntryTest, RegisterChoiceStaysReadableAfterItsWrite) {
   EXPECT_EQ(VisibleControls(service.form), ConnectedWith({"nastr", "BitBtn3", "BitBtn4"}));
 }
 
+TEST_F(WriteEntryTest, ValueChosenInTheListIsTheOneWritten) {
+  Connect();
+  Choose(8, 1);
+  nastrChange(service, 5);
+  nastrChange(service, 7);  // past the end of the list: ignored
+  Write("");
+  EXPECT_EQ(Sent(), Request(12, "4100101" "5"));
+}
+
 struct RestoreCase {
   std::string name;
   int group;

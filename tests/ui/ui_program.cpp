@@ -15,7 +15,7 @@ UiProgram::UiProgram(const std::function<void(ui::Bindings&)>& adjust)
   dialogs_.TitleFrom(service_.form.applicationTitle);
   BuildMainWindow(service_, {.currentFolder = folder_.path(),
                              .probeFolder = folder_.path() / "no_probe_folder"});
-  ui::Bindings bindings = ui::ProgramBindings(operations_);
+  ui::Bindings bindings = ui::ProgramBindings(operations_, barcodeWindow_);
   if (adjust) adjust(bindings);
   window_ = std::make_unique<ui::MainWindow>(service_, std::move(bindings), pump_);
   dialogs_.SetParent(window_.get());

@@ -9,6 +9,7 @@
 #include "bindings.h"
 #include "main_window.h"
 #include "operations.h"
+#include "qt_barcode_window.h"
 #include "qt_dialogs.h"
 #include "qt_event_pump.h"
 #include "service.h"
@@ -32,6 +33,7 @@ class UiProgram {
   Service& service() { return service_; }
   ui::QtDialogs& dialogs() { return dialogs_; }
   ui::MainWindow& window() { return *window_; }
+  ui::QtBarcodeWindow& barcodeWindow() { return barcodeWindow_; }
   const std::filesystem::path& folder() const { return folder_.path(); }
 
   template <class Widget>
@@ -39,6 +41,10 @@ class UiProgram {
     return window_->findChild<Widget*>(QString::fromLatin1(name));
   }
   QWidget* Find(const char* name) const { return Find<QWidget>(name); }
+  template <class Widget>
+  Widget* FindInBarcodeWindow(const char* name) {
+    return barcodeWindow_.findChild<Widget*>(QString::fromLatin1(name));
+  }
 
   // Types `password` into the value field and presses "Установить связь"; the outcome box is
   // answered without being shown.
@@ -52,6 +58,7 @@ class UiProgram {
   ui::QtDialogs dialogs_;
   Service service_;
   PendingOperations operations_;
+  ui::QtBarcodeWindow barcodeWindow_{dialogs_};
   std::unique_ptr<ui::MainWindow> window_;
 };
 
