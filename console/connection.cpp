@@ -5,6 +5,7 @@
 #include "identification.h"
 #include "result_messages.h"
 #include "selected_port.h"
+#include "table_groups.h"
 
 namespace lmk {
 
@@ -12,7 +13,6 @@ namespace {
 
 // A mode that means no shift is known to be open.
 constexpr std::uint8_t kNoShiftKnown = 123;
-constexpr int kFirstGroupsWithRuler = 5;
 
 void ShowWaiting(MainForm& form) {
   Hide(form, {&MainForm::Edit1, &MainForm::nastr, &MainForm::typ_zag, &MainForm::ts_nom_kkm,
@@ -45,7 +45,7 @@ int Identify(Service& service, std::string& label) {
 }
 
 void ShowRulerForFirstGroups(MainForm& form) {
-  form.Label10.visible = form.typ_zag.selected < kFirstGroupsWithRuler;
+  form.Label10.visible = IsRulerGroup(form.typ_zag.selected + 1);
 }
 
 void ShowConnected(Service& service, const std::string& label) {

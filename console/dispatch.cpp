@@ -2,28 +2,26 @@
 #include "handlers.h"
 #include "result_messages.h"
 #include "selected_port.h"
+#include "table_groups.h"
 
 namespace lmk {
 
 namespace {
 
-constexpr int kGoodsGroup = 10;
-constexpr int kJournalGroup = 11;
-constexpr int kFileOperationsGroup = 14;
 // "4.Запись по коду" and "5.Запись по номеру" work on one record: find, view, edit.
 constexpr int kRecordByCodeEntry = 3;
 constexpr int kRecordByNumberEntry = 4;
 
 int RunForGroup(Service& service, Operations& operations, int mode) {
   switch (service.state.TableGroup) {
-    case kGoodsGroup: return operations.RunGoodsOperation(service, mode);
-    case kJournalGroup: return operations.RunJournalOperation(service);
+    case kGoodsOperations: return operations.RunGoodsOperation(service, mode);
+    case kJournalOperations: return operations.RunJournalOperation(service);
     default: return kOk;
   }
 }
 
 bool IsSingleRecordEntry(const ServiceState& state) {
-  return state.TableGroup == kGoodsGroup &&
+  return state.TableGroup == kGoodsOperations &&
          (state.EntryIndex == kRecordByCodeEntry || state.EntryIndex == kRecordByNumberEntry);
 }
 
@@ -84,7 +82,7 @@ void RunFileOperations(Service& service, Operations& operations) {
 }  // namespace
 
 void BitBtn5Click(Service& service, Operations& operations) {
-  if (service.state.TableGroup == kFileOperationsGroup) {
+  if (service.state.TableGroup == kFileOperations) {
     RunFileOperations(service, operations);
   } else {
     RunOperation(service, operations, kModeRun);
