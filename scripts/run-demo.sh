@@ -12,7 +12,7 @@ if [[ -f scripts/install-deps.sh ]]; then
 fi
 # The same build as the test command, so switching between the two rebuilds nothing.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+cmake --build build -j"$(nproc)" --target lmk_service lmk_simulator_app
 
 demo="$root/demo"
 mkdir -p "$demo/bd_tovar" "$demo/el_gurnal" "$demo/err_file"
