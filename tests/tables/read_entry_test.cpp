@@ -186,6 +186,31 @@ TEST_F(ReadEntryTest, ReservedRegisterEntryEndsNotDone) {
   EXPECT_EQ(service.form.nastr.items, std::vector<std::string>{cp1251("Резерв")});
 }
 
+// A value the window cannot show ends as an internal error and leaves the list empty.
+TEST_F(ReadEntryTest, MalformedSettingValuesAreAnInternalError) {
+  const struct {
+    const char* name;
+    int model;
+    int group;
+    int entry;
+    std::string answer;
+  } cases[] = {
+      {"terminal digit outside its list", 250, 8, 1, "029"},
+      {"terminal value too short for its layout", 250, 8, 17, "1510"},
+      {"reserve of table C other than 0", 7, 13, 31, "32001"},
+      {"choice beyond a two-item list", 250, 13, 2, "03003"},
+  };
+  for (const auto& c : cases) {
+    Connect(c.model);
+    Choose(c.group, c.entry);
+    AnswerNext(c.answer);
+    Read();
+    EXPECT_EQ(Shown(), std::vector<std::string>{cp1251("Внутренняя ошибка")}) << c.name;
+    EXPECT_TRUE(service.form.nastr.items.empty()) << c.name;
+    EXPECT_EQ(service.form.nastr.selected, -1) << c.name;
+  }
+}
+
 TEST_F(ReadEntryTest, SavedBarcodeLayoutsAreWrittenBack) {
   Connect();
   Choose(8, 61);
