@@ -36,10 +36,7 @@ void AppendUtf8(std::string& out, char32_t cp) {
 std::string Cp1251ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 2);
-  for (const char c : text) {
-    // The unassigned byte shows as U+FFFD rather than vanishing.
-    AppendUtf8(out, Cp1251ToUnicode(static_cast<unsigned char>(c)).value_or(0xFFFD));
-  }
+  for (const char c : text) AppendUtf8(out, Cp1251ToUnicode(static_cast<unsigned char>(c)));
   return out;
 }
 

@@ -184,7 +184,14 @@ bool TermiosLine::ReadByte(std::uint8_t& byte) {
     const ssize_t got = ::read(tty_.fd(), &byte, 1);
     if (got == 1) return true;
     const bool retry = got == 0 ? (events & POLLHUP) == 0 : (errno == EINTR || errno == EAGAIN);
-    if (!retry || MsLeft(deadline) == 0) return false;
+    if (MsLeft(deadline) == 0) return false;
+    if (!retry) {
+      // A failing read counts as silence, and silence lasts the whole read timeout: the
+      // waits' tries keep their length even on a line that hung up.
+      while (::poll(nullptr, 0, MsLeft(deadline)) != 0 && MsLeft(deadline) > 0) {
+      }
+      return false;
+    }
   }
 }
 

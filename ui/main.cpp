@@ -21,6 +21,7 @@ int main(int argc, char* argv[]) {
   lmk::Service service(line, pump, dialogs);
   lmk::PendingOperations operations;
   dialogs.TitleFrom(service.form.applicationTitle);
+  dialogs.RedrawFirst(pump);
 
   lmk::BuildMainWindow(service, {.currentFolder = std::filesystem::current_path()});
   lmk::ui::QtBarcodeWindow barcodeWindow(dialogs);

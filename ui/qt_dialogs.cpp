@@ -16,7 +16,12 @@ QString QtDialogs::Title() const {
   return QGuiApplication::applicationDisplayName();
 }
 
+void QtDialogs::Redraw() const {
+  if (pump_ != nullptr) pump_->Redraw();
+}
+
 void QtDialogs::ShowMessage(const std::string& text) {
+  Redraw();
   shown_.push_back(text);
   if (!answers_.empty()) {
     answers_.pop_front();
@@ -27,6 +32,7 @@ void QtDialogs::ShowMessage(const std::string& text) {
 }
 
 bool QtDialogs::Ask(const std::string& text, const std::string& title) {
+  Redraw();
   shown_.push_back(text);
   if (!answers_.empty()) {
     const bool yes = answers_.front();
@@ -41,6 +47,7 @@ bool QtDialogs::Ask(const std::string& text, const std::string& title) {
 
 std::optional<std::filesystem::path> QtDialogs::OpenFile(const std::filesystem::path& folder,
                                                          const std::string& filter) {
+  Redraw();
   if (!files_.empty()) {
     auto file = std::move(files_.front());
     files_.pop_front();

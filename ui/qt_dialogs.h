@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "dialogs.h"
+#include "qt_event_pump.h"
 
 namespace lmk::ui {
 
@@ -22,6 +23,8 @@ class QtDialogs : public Dialogs {
   // Message boxes are titled with the application title of the model, which the core may
   // set before the window first draws it.
   void TitleFrom(const std::string& applicationTitle) { applicationTitle_ = &applicationTitle; }
+  // A box opens over the window as the core has left it, not as it was drawn last.
+  void RedrawFirst(QtEventPump& pump) { pump_ = &pump; }
 
   void ShowMessage(const std::string& text) override;
   bool Ask(const std::string& text, const std::string& title) override;
@@ -39,9 +42,11 @@ class QtDialogs : public Dialogs {
 
  private:
   QString Title() const;
+  void Redraw() const;
 
   QPointer<QWidget> parent_;
   const std::string* applicationTitle_ = nullptr;
+  QtEventPump* pump_ = nullptr;
   std::deque<bool> answers_;
   std::deque<std::optional<std::filesystem::path>> files_;
   std::vector<std::string> shown_;

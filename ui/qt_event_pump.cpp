@@ -8,7 +8,7 @@
 namespace lmk::ui {
 
 void QtEventPump::ProcessEvents() {
-  if (render_) render_();
+  Redraw();
   QCoreApplication::processEvents();
   // The waits call this in a loop until the tick moves on: give the core back meanwhile.
   std::this_thread::sleep_for(std::chrono::microseconds(300));

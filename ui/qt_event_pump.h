@@ -13,6 +13,11 @@ class QtEventPump : public EventPump {
  public:
   void OnRound(std::function<void()> render) { render_ = std::move(render); }
 
+  // Draws what the core changed, without running any event.
+  void Redraw() {
+    if (render_) render_();
+  }
+
   void ProcessEvents() override;
   std::uint32_t TickMs() override;
 

@@ -8,7 +8,7 @@ QString FromCp1251(std::string_view text) {
   std::u32string points;
   points.reserve(text.size());
   for (const char c : text) {
-    points.push_back(Cp1251ToUnicode(static_cast<unsigned char>(c)).value_or(U'\uFFFD'));
+    points.push_back(Cp1251ToUnicode(static_cast<unsigned char>(c)));
   }
   return QString::fromStdU32String(points);
 }

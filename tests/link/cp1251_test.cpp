@@ -13,7 +13,6 @@ TEST(Cp1251, LiteralsBecomeSingleBytes) {
 
 TEST(Cp1251, EveryAssignedByteSurvivesTheRoundTrip) {
   for (int b = 1; b < 256; ++b) {
-    if (b == 0x98) continue;
     const std::string one(1, static_cast<char>(b));
     EXPECT_EQ(Utf8ToCp1251(Cp1251ToUtf8(one)), one) << "byte " << b;
   }
@@ -23,7 +22,6 @@ TEST(Cp1251, CharactersOutsideTheCodePageAreRefused) {
   EXPECT_EQ(Utf8ToCp1251("\xE2\x82\xAC"), std::optional<std::string>("\x88"));  // euro sign
   EXPECT_EQ(Utf8ToCp1251("\xE4\xB8\xAD"), std::nullopt);                       // a CJK character
   EXPECT_EQ(Utf8ToCp1251("\xD0"), std::nullopt);                               // cut sequence
-  EXPECT_FALSE(Cp1251ToUnicode(0x98).has_value());
 }
 
 }  // namespace

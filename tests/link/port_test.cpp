@@ -41,6 +41,10 @@ class Fd {
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
   int get() const { return fd_; }
+  void Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
 
  private:
   int fd_;
@@ -107,6 +111,8 @@ class Pty {
   }
 
   int slaveFd() const { return slave_.get(); }
+  // The far end goes away, as a terminal switched off or a cable pulled would.
+  void HangUp() { master_.Close(); }
 
   termios Settings() const {
     termios line{};
@@ -297,6 +303,16 @@ TEST_F(PortTest, SilentLineReadGivesUpAfterThePerBaudTimeout) {
     EXPECT_LE(elapsed, c.timeoutMs + 25);
     port_.ClosePort();
   }
+}
+
+// A read that fails (the far end hung up) counts as silence and lasts as long as silence.
+TEST_F(PortTest, AHungUpLineReadsAsSilence) {
+  ASSERT_EQ(port_.OpenPort(1, 9600), 0);
+  pty_.HangUp();
+  std::uint8_t byte = 0;
+  const Clock::time_point start = Clock::now();
+  EXPECT_EQ(port_.ReadByte(byte), 0);
+  EXPECT_GE(MsSince(start), 40 - 1);
 }
 
 // A line that takes no more bytes (the other side stopped reading, or flow control holds

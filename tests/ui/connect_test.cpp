@@ -6,7 +6,12 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
 #include "cp1251.h"
+#include "modal_box.h"
 #include "ui_program.h"
 
 namespace lmk::test {
@@ -39,6 +44,25 @@ TEST(ConnectTest, RoundTripThroughTheSimulatorShowsTheRegister) {
   for (const char* name : {"Label5", "Label6", "Label7"}) {
     EXPECT_FALSE(program.Find(name)->isVisible()) << name;
   }
+}
+
+// The outcome box opens over the window as the handler left it, not as it was last drawn.
+TEST(ConnectTest, TheOutcomeBoxShowsOverTheConnectedWindow) {
+  UiProgram program;
+  bool waitingShown = true;
+  bool hintShown = true;
+  ModalBoxAnswerer answerer;
+  answerer.whileOpen = [&] {
+    waitingShown = program.Find("Label5")->isVisible();
+    hintShown = program.Find("Label7")->isVisible();
+  };
+  QTest::keyClicks(program.Find<QLineEdit>("Edit1"), kPassword);
+  QTest::mouseClick(program.Find<QPushButton>("BitBtn2"), Qt::LeftButton);
+
+  ASSERT_TRUE(answerer.seen);
+  EXPECT_EQ(answerer.text, QString("Успешно выполнено"));
+  EXPECT_FALSE(waitingShown);
+  EXPECT_FALSE(hintShown);
 }
 
 TEST(ConnectTest, WrongPasswordIsRefusedAndTheWindowStaysNotConnected) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
@@ -11,6 +13,9 @@ namespace lmk::test {
 class ModalBoxAnswerer {
  public:
   explicit ModalBoxAnswerer(QMessageBox::StandardButton button = QMessageBox::Ok);
+
+  // Runs while the box is open, before it is answered.
+  std::function<void()> whileOpen;
 
   bool seen = false;
   QString title;

@@ -13,6 +13,7 @@ UiProgram::UiProgram(const std::function<void(ui::Bindings&)>& adjust)
       line_(folder_.path()),
       service_(line_, pump_, dialogs_) {
   dialogs_.TitleFrom(service_.form.applicationTitle);
+  dialogs_.RedrawFirst(pump_);
   BuildMainWindow(service_, {.currentFolder = folder_.path(),
                              .probeFolder = folder_.path() / "no_probe_folder"});
   ui::Bindings bindings = ui::ProgramBindings(operations_, barcodeWindow_);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "handlers.h"
 #include "ui_program.h"
 
 namespace lmk::test {
@@ -51,6 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCase{"中", false, "A"},
                     TypedCase{"😀", false, "A"},         // a surrogate pair
                     TypedCase{"ok中", false, "A"}));     // refused whole, not in part
+
+// A value from the terminal may hold 0x98, the byte without a character: it must not stop
+// the engineer's edits from reaching the core.
+TEST(ValueFieldBytesTest, EveryByteOfAValueCanBeEditedFurther) {
+  UiProgram program;
+  Edit1Change(program.service(), "AB\x98");
+  program.window().Render();
+  auto* edit = program.Find<QLineEdit>("Edit1");
+  edit->end(false);
+  Type(edit, "Z");
+  EXPECT_EQ(program.service().state.ValueText, "AB\x98Z");
+}
 
 // The ruler marks columns of the value: its first character starts where the value's does.
 TEST(ValueFieldRulerTest, RulerColumnsLineUpWithTheValue) {
