@@ -206,17 +206,19 @@ TEST_F(WaitsTest, SilenceExhaustsTheTriesOnTheVirtualClock) {
   terminal.faults().silent = true;
   const struct {
     NamedWait w;
-    std::uint32_t atLeastMs;
-  } cases[] = {
-      {kAnswer, 50 * (40 + 15)}, {kStatus, 2 * (40 + 1)}, {kConfirmation, 50 * (40 + 1)},
-      {kAbortable, 30 * (40 + 15)}, {kFollowUp, 300 * (40 + 25)}};
+    int tries;
+    std::uint32_t pauseMs;
+  } cases[] = {{kAnswer, 50, 15}, {kStatus, 2, 1}, {kConfirmation, 50, 1}, {kAbortable, 30, 15},
+               {kFollowUp, 300, 25}};
   for (const auto& c : cases) {
     SendRequest();
     const auto start = clock.Now();
+    const int readsBefore = line.reads();
     EXPECT_EQ(c.w.wait(link), kNoAnswer) << c.w.name;
-    const auto spent = clock.Now() - start;
-    EXPECT_GE(spent, c.atLeastMs) << c.w.name;
-    EXPECT_LE(spent, c.atLeastMs * 6 / 5) << c.w.name;
+    EXPECT_EQ(line.reads() - readsBefore, c.tries) << c.w.name << ": one silent read a try";
+    // Each try: the 40 ms read timeout, then a pause of at least what was asked.
+    EXPECT_GE(clock.Now() - start, static_cast<std::uint32_t>(c.tries) * (40 + c.pauseMs))
+        << c.w.name;
   }
 }
 

@@ -21,6 +21,7 @@ bool InProcessLine::Write(std::span<const std::uint8_t> bytes) {
 
 bool InProcessLine::ReadByte(std::uint8_t& byte) {
   if (!open_) return false;
+  ++reads_;
   const std::uint32_t timeout = ReadTimeoutMs(baud_);
   if (const auto due = terminal_.NextDue()) {
     const auto ahead = static_cast<std::int32_t>(*due - clock_.Now());

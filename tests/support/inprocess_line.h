@@ -33,6 +33,8 @@ class InProcessLine : public SerialLine {
   int lastPort() const { return lastPort_; }
   int lastBaud() const { return lastBaud_; }
   int opens() const { return opens_; }
+  // One-byte reads so far, each a try of the collector when the line is silent.
+  int reads() const { return reads_; }
 
  private:
   sim::Terminal& terminal_;
@@ -45,6 +47,7 @@ class InProcessLine : public SerialLine {
   int lastPort_ = 0;
   int lastBaud_ = 0;
   int opens_ = 0;
+  int reads_ = 0;
 };
 
 }  // namespace lmk::test
