@@ -22,12 +22,8 @@ constexpr std::array<int, 6> kKnownModels{4, 6, 7, 249, 250, 252};
 
 // Three ASCII digits at `at`, nullopt when any is not a digit.
 std::optional<int> ThreeDigits(std::span<const std::uint8_t> frame, std::size_t at) {
-  int value = 0;
-  for (std::size_t i = at; i < at + 3; ++i) {
-    if (frame[i] < '0' || frame[i] > '9') return std::nullopt;
-    value = value * 10 + (frame[i] - '0');
-  }
-  return value;
+  const auto field = frame.subspan(at, 3);
+  return DigitsValue(std::string_view(reinterpret_cast<const char*>(field.data()), field.size()));
 }
 
 std::string NameAt(std::span<const std::uint8_t> frame) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,9 @@ int QuantityToText(std::string_view digits, std::string& result);
 // A digit field of `width`: right-aligned, blanks (padding included) turned into '0'.
 // A longer text is kept whole, as "%0Ns" would.
 std::string DigitField(std::string_view text, std::size_t width);
+
+// The value of a text made only of decimal digits; nullopt when it is empty, holds anything
+// else, or is too long for an int.
+std::optional<int> DigitsValue(std::string_view text);
 
 }  // namespace lmk

@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "cp1251.h"
@@ -22,20 +20,9 @@ int Refuse(Service& service, const std::string& message) {
   return kSettingWriteRefused;
 }
 
-std::optional<int> DecimalValue(std::string_view digits) {
-  if (digits.empty() ||
-      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return std::nullopt;
-  }
-  int value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return value;
-}
-
 bool InRange(std::string_view digits, const std::optional<DigitRange>& range) {
   if (!range) return true;
-  const auto value = DecimalValue(digits);
+  const auto value = DigitsValue(digits);
   return value && *value >= range->low && *value <= range->high;
 }
 
@@ -68,7 +55,7 @@ int PartField(Service& service, const SettingPart& part, std::string_view text,
     case PartKind::AmountWidth: {
       const int code = DigitsField(service, part, text, kAmountWidthDigits, field);
       if (code == kOk) {
-        field.assign(1, static_cast<char>(*DecimalValue(field) + kAmountWidthOffset));
+        field.assign(1, static_cast<char>(*DigitsValue(field) + kAmountWidthOffset));
       }
       return code;
     }

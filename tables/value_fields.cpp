@@ -1,6 +1,5 @@
 #include "value_fields.h"
 
-#include <algorithm>
 
 #include "cp1251.h"
 #include "digits.h"
@@ -26,10 +25,6 @@ constexpr std::size_t kPasswordWidth = 8;
 constexpr std::size_t kKeyCodeWidth = 3;
 constexpr int kHighestKeyCode = 255;
 
-bool AllDigits(std::string_view text) {
-  return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 CheckedField Refused(std::string refusal) { return {{}, std::move(refusal)}; }
 
 }  // namespace
@@ -47,14 +42,15 @@ std::string TextField(int group, int registerModel, std::string_view text) {
 CheckedField PasswordField(std::string_view text) {
   if (text.size() > kPasswordWidth) return Refused(cp1251("Длина пароля больше 8 символов"));
   std::string field = DigitField(text, kPasswordWidth);
-  if (!AllDigits(field)) return Refused(cp1251("Недопустимое значение"));
+  if (!DigitsValue(field)) return Refused(cp1251("Недопустимое значение"));
   return {field, {}};
 }
 
 CheckedField KeyCodeField(std::string_view text) {
   if (text.size() > kKeyCodeWidth) return Refused(cp1251("Ошибка формата"));
   std::string field = DigitField(text, kKeyCodeWidth);
-  if (!AllDigits(field) || std::stoi(field) > kHighestKeyCode) {
+  const auto code = DigitsValue(field);
+  if (!code || *code > kHighestKeyCode) {
     return Refused(cp1251("Недопустимое значение"));
   }
   return {field, {}};
