@@ -3,8 +3,17 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lmk {
+
+// What a file dialog offers. Texts are Windows-1251.
+struct FileDialogRequest {
+  std::string title;                 // empty: the toolkit's own title
+  std::filesystem::path folder;      // where it starts
+  std::vector<std::string> filters;  // one choice each, e.g. {"*.tov", "*.spr"}
+  bool newNameAllowed = false;       // the user may type a file that does not exist yet
+};
 
 // Message boxes and the file dialog. Texts are Windows-1251; "\r" breaks a line.
 class Dialogs {
@@ -13,10 +22,9 @@ class Dialogs {
   virtual void ShowMessage(const std::string& text) = 0;
   // Yes/No box with a title; true for Yes.
   virtual bool Ask(const std::string& text, const std::string& title) = 0;
-  // File-open dialog starting in `folder`, offering names matching `filter` (e.g. "*.tov");
-  // nullopt when cancelled.
-  virtual std::optional<std::filesystem::path> OpenFile(const std::filesystem::path& folder,
-                                                        const std::string& filter) = 0;
+  // The chosen file's full name; nullopt when cancelled. Asks no overwrite question:
+  // a caller that writes decides that itself.
+  virtual std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) = 0;
 };
 
 }  // namespace lmk

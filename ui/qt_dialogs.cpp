@@ -45,16 +45,23 @@ bool QtDialogs::Ask(const std::string& text, const std::string& title) {
   return box.exec() == QMessageBox::Yes;
 }
 
-std::optional<std::filesystem::path> QtDialogs::OpenFile(const std::filesystem::path& folder,
-                                                         const std::string& filter) {
+std::optional<std::filesystem::path> QtDialogs::ChooseFile(const FileDialogRequest& request) {
   Redraw();
   if (!files_.empty()) {
     auto file = std::move(files_.front());
     files_.pop_front();
     return file;
   }
-  const QString chosen = QFileDialog::getOpenFileName(
-      parent_, QString(), QFile::decodeName(folder.native().c_str()), FromCp1251(filter));
+  QStringList filters;
+  for (const auto& filter : request.filters) filters << FromCp1251(filter);
+  QFileDialog dialog(parent_, FromCp1251(request.title),
+                     QFile::decodeName(request.folder.native().c_str()));
+  dialog.setNameFilters(filters);
+  dialog.setFileMode(request.newNameAllowed ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // The program asks its own question before it overwrites anything.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString chosen = dialog.selectedFiles().front();
   if (chosen.isEmpty()) return std::nullopt;
   return std::filesystem::path(QFile::encodeName(chosen).toStdString());
 }

@@ -28,8 +28,7 @@ class QtDialogs : public Dialogs {
 
   void ShowMessage(const std::string& text) override;
   bool Ask(const std::string& text, const std::string& title) override;
-  std::optional<std::filesystem::path> OpenFile(const std::filesystem::path& folder,
-                                                const std::string& filter) override;
+  std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) override;
 
   // The next message box or question is answered with `yes` (OK for a message box).
   void AnswerNext(bool yes = true) { answers_.push_back(yes); }

@@ -18,10 +18,6 @@ class ScriptedDialogs : public Dialogs {
     std::string text;
     std::string title;
   };
-  struct FileRequest {
-    std::filesystem::path folder;
-    std::string filter;
-  };
 
   void ShowMessage(const std::string& text) override { messages_.push_back(text); }
 
@@ -35,9 +31,8 @@ class ScriptedDialogs : public Dialogs {
   }
 
   // The next scripted file, cancelled when the script has run out.
-  std::optional<std::filesystem::path> OpenFile(const std::filesystem::path& folder,
-                                                const std::string& filter) override {
-    fileRequests_.push_back({folder, filter});
+  std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) override {
+    fileRequests_.push_back(request);
     if (files_.empty()) return std::nullopt;
     auto file = std::move(files_.front());
     files_.pop_front();
@@ -51,7 +46,7 @@ class ScriptedDialogs : public Dialogs {
 
   const std::vector<std::string>& messages() const { return messages_; }
   const std::vector<Question>& questions() const { return questions_; }
-  const std::vector<FileRequest>& fileRequests() const { return fileRequests_; }
+  const std::vector<FileDialogRequest>& fileRequests() const { return fileRequests_; }
   void Clear() {
     messages_.clear();
     questions_.clear();
@@ -61,7 +56,7 @@ class ScriptedDialogs : public Dialogs {
  private:
   std::vector<std::string> messages_;
   std::vector<Question> questions_;
-  std::vector<FileRequest> fileRequests_;
+  std::vector<FileDialogRequest> fileRequests_;
   std::deque<bool> answers_;
   std::deque<std::optional<std::filesystem::path>> files_;
 };

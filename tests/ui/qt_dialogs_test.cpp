@@ -61,7 +61,7 @@ TEST(QtDialogsTest, AnswersGivenInAdvanceShowNoBoxAndAreRecorded) {
 
   dialogs.ShowMessage(cp1251("Успешно выполнено"));
   EXPECT_FALSE(dialogs.Ask(cp1251("Продолжить?"), cp1251("Запрос выполнения")));
-  EXPECT_EQ(dialogs.OpenFile("/tmp", "*.tov"), std::filesystem::path("/tmp/a.tov"));
+  EXPECT_EQ(dialogs.ChooseFile({.title = "", .folder = "/tmp", .filters = {"*.tov"}}), std::filesystem::path("/tmp/a.tov"));
 
   EXPECT_FALSE(box.seen);
   EXPECT_EQ(dialogs.shown(), (std::vector<std::string>{cp1251("Успешно выполнено"),
