@@ -1,4 +1,4 @@
-// Saves a picture of a window connected to the simulator: window_shot main|barcode FILE.
+// Saves a picture of a window connected to the simulator: window_shot main|barcode|goods FILE.
 #include <cstdio>
 #include <cstring>
 
@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "cp1251.h"
+#include "qt_goods_editor.h"
+#include "record_editor_form.h"
 #include "ui_program.h"
 
 namespace {
@@ -39,19 +42,43 @@ bool SaveBarcodeWindow(lmk::test::UiProgram& program, const char* file) {
   return saved;
 }
 
+// The goods record editor editing a sample record, grabbed from inside its waiting loop and
+// then cancelled.
+bool SaveGoodsEditor(lmk::test::UiProgram& program, const char* file) {
+  lmk::ui::QtGoodsEditorWindow window(program.dialogs());
+  lmk::FormRecordEditor editor(window);
+  lmk::GoodsRecord record{"7", "4607001234561", "00001024",
+                          lmk::cp1251("Молоко пастеризованное 3,2% 1 л") + std::string(9, ' '),
+                          "0000008990", "03", "1200"};
+  bool saved = false;
+  bool grabbed = false;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (grabbed || !window.isVisible()) return;
+    grabbed = true;
+    saved = Save(window, file);
+    window.findChild<QPushButton*>("BitBtn3")->click();
+  });
+  timer.start(50);
+  editor.RunRecordEditor(program.service(), record, lmk::EditorMode::kEdit);
+  return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool mainWindow = argc == 3 && std::strcmp(argv[1], "main") == 0;
   const bool barcode = argc == 3 && std::strcmp(argv[1], "barcode") == 0;
-  if (!mainWindow && !barcode) {
-    std::fprintf(stderr, "usage: window_shot main|barcode FILE.png\n");
+  const bool goods = argc == 3 && std::strcmp(argv[1], "goods") == 0;
+  if (!mainWindow && !barcode && !goods) {
+    std::fprintf(stderr, "usage: window_shot main|barcode|goods FILE.png\n");
     return 2;
   }
   QApplication app(argc, argv);
   lmk::test::UiProgram program;
   program.Connect(lmk::test::kPassword);
-  const bool saved =
-      mainWindow ? Save(program.window(), argv[2]) : SaveBarcodeWindow(program, argv[2]);
+  const bool saved = mainWindow ? Save(program.window(), argv[2])
+                     : goods    ? SaveGoodsEditor(program, argv[2])
+                                : SaveBarcodeWindow(program, argv[2]);
   return saved ? 0 : 1;
 }
