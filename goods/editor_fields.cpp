@@ -23,8 +23,8 @@ bool AllZeros(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == '0'; });
 }
 
-FieldCheck Refused(std::string message) { return {std::move(message), {}}; }
-FieldCheck Accepted(std::string_view value) { return {std::nullopt, std::string(value)}; }
+EditorFieldCheck Refused(std::string message) { return {std::move(message), {}}; }
+EditorFieldCheck Accepted(std::string_view value) { return {std::nullopt, std::string(value)}; }
 
 std::optional<std::string> WholeUnits(std::string_view digits) {
   if (digits.empty() || digits.size() > kMostWholeDigits || !AllDigits(digits)) {
@@ -47,12 +47,12 @@ std::string AsPrice(const std::string& value) {
 
 std::string AsIs(const std::string& value) { return value; }
 
-FieldCheck CheckPrice(std::string_view typed) {
-  if (const auto value = PriceFieldValue(typed)) return Accepted(*value);
+EditorFieldCheck CheckPrice(std::string_view typed) {
+  if (const auto value = EditorPriceValue(typed)) return Accepted(*value);
   return Refused(cp1251("Неверный формат или значение в поле 'Цена'"));
 }
 
-FieldCheck CheckName(std::string_view typed) {
+EditorFieldCheck CheckName(std::string_view typed) {
   std::string name(typed.substr(0, kNameWidth));
   name.resize(kNameWidth, ' ');
   return Accepted(name);
@@ -67,7 +67,7 @@ struct DigitRule {
   int largest;              // -1: no bound beyond the length
 };
 
-FieldCheck CheckDigits(std::string_view typed, const DigitRule& rule) {
+EditorFieldCheck CheckDigits(std::string_view typed, const DigitRule& rule) {
   if (typed.empty() || typed.size() > rule.longest) return Refused(rule.formatMessage);
   if (!AllDigits(typed)) return Refused(rule.valueMessage);
   if (!rule.zeroMessage.empty() && AllZeros(typed)) return Refused(rule.zeroMessage);
@@ -77,21 +77,21 @@ FieldCheck CheckDigits(std::string_view typed, const DigitRule& rule) {
   return Accepted(typed);
 }
 
-FieldCheck CheckCode(std::string_view typed) {
+EditorFieldCheck CheckCode(std::string_view typed) {
   static const DigitRule rule{8, cp1251("Неверный формат в поле 'Код'"),
                               cp1251("Неверное значение в поле 'Код'"),
                               cp1251("Нулевое значение в поле 'Код'"), -1};
   return CheckDigits(typed, rule);
 }
 
-FieldCheck CheckBarcode(std::string_view typed) {
+EditorFieldCheck CheckBarcode(std::string_view typed) {
   static const DigitRule rule{13, cp1251("Неверный формат в поле 'Штрих-код'"),
                               cp1251("Неверное значение в поле 'Штрих-код'"),
                               cp1251("Нулевое значение в поле 'Штрих-код'"), -1};
   return CheckDigits(typed, rule);
 }
 
-FieldCheck CheckDepartment(std::string_view typed) {
+EditorFieldCheck CheckDepartment(std::string_view typed) {
   static const DigitRule rule{2, cp1251("Неверный формат в поле 'Отдел'"),
                               cp1251("Неверное значение в поле 'Отдел'"), "", 16};
   return CheckDigits(typed, rule);
@@ -104,7 +104,7 @@ bool HasDuplicateTax(std::string_view taxes) {
   return false;
 }
 
-FieldCheck CheckTaxes(std::string_view typed) {
+EditorFieldCheck CheckTaxes(std::string_view typed) {
   if (typed.size() != kTaxSlots) return Refused(cp1251("Неверный формат в поле 'Налоги'"));
   const bool slotsValid =
       std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '4'; });
@@ -129,7 +129,7 @@ constexpr EditorField kFields[] = {
 
 std::span<const EditorField> EditorFields() { return kFields; }
 
-std::optional<std::string> PriceFieldValue(std::string_view typed) {
+std::optional<std::string> EditorPriceValue(std::string_view typed) {
   std::string text(typed);
   std::replace(text.begin(), text.end(), ',', '.');
   const std::size_t point = text.find('.');

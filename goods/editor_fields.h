@@ -12,7 +12,7 @@ namespace lmk {
 
 // What a save check makes of a field's text: the value stored into the working record, or
 // the message that refuses it.
-struct FieldCheck {
+struct EditorFieldCheck {
   std::optional<std::string> refusal;
   std::string stored;
 };
@@ -24,7 +24,7 @@ struct EditorField {
   EditorControlRef edit;
   std::string GoodsRecord::*text;
   std::string (*show)(const std::string& value);
-  FieldCheck (*check)(std::string_view typed);
+  EditorFieldCheck (*check)(std::string_view typed);
 };
 
 // The six fields in the order "Сохранить" checks them: price, name, code, barcode,
@@ -33,6 +33,6 @@ std::span<const EditorField> EditorFields();
 
 // A typed price as the 10-digit kopeck field; nullopt when it is not a price. Nine whole
 // digits give 11 characters, which the write then refuses.
-std::optional<std::string> PriceFieldValue(std::string_view typed);
+std::optional<std::string> EditorPriceValue(std::string_view typed);
 
 }  // namespace lmk

@@ -133,8 +133,8 @@ void ShowEditorButtons(GoodsEditorForm& form, EditorMode mode) {
   const auto entry = std::find_if(kModeButtons.begin(), kModeButtons.end(),
                                   [mode](const ModeButtons& m) { return m.mode == mode; });
   for (const auto button : kButtons) {
-    (form.*button).visible = std::find(entry->shown.begin(), entry->shown.end(), button) !=
-                             entry->shown.end();
+    (form.*button).visible =
+        std::find(entry->shown.begin(), entry->shown.end(), button) != entry->shown.end();
   }
   form.fieldsEnabled = mode != EditorMode::kView;
 }

@@ -12,10 +12,11 @@ namespace lmk {
 // The goods record editor TForm2 as a model: every control by its layout name. The core
 // fills and checks it; the window draws it and types into its edit fields.
 struct GoodsEditorForm {
-  Control Label1, Label2, Label3, Label4, Label5, Label6;  // field captions
-  Control Label8, Label9, Label10, Label11;                // rulers
+  Control Label1, Label2, Label3, Label4, Label5, Label6;        // field captions
+  Control Label8, Label9, Label10, Label11;                      // rulers
   Control Label12, Label13, Label14, Label15, Label16, Label17;  // hints
-  Control Edit1, Edit2, Edit3, Edit4, Edit5, Edit6;        // name, price, code, barcode, department, taxes
+  // name, price, code, barcode, department, taxes
+  Control Edit1, Edit2, Edit3, Edit4, Edit5, Edit6;
   Control BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7;
   std::string caption;
   bool fieldsEnabled = true;  // false in view mode

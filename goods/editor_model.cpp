@@ -22,7 +22,7 @@ struct ButtonAction {
 };
 
 constexpr ButtonAction kOutcomeButtons[] = {
-    {"BitBtn3", kOutcomeCancel}, {"BitBtn4", kOutcomeDelete}, {"BitBtn5", kOutcomeFinish},
+    {"BitBtn3", kOutcomeCancel}, {"BitBtn4", kOutcomeDelete},   {"BitBtn5", kOutcomeFinish},
     {"BitBtn6", kOutcomeNext},   {"BitBtn7", kOutcomePrevious},
 };
 
@@ -77,7 +77,7 @@ void GoodsEditorModel::Erase() {
 // ones changed in the working record.
 void GoodsEditorModel::Save() {
   for (const auto& field : EditorFields()) {
-    const FieldCheck check = field.check((form_.*field.edit).caption);
+    const EditorFieldCheck check = field.check((form_.*field.edit).caption);
     if (check.refusal) {
       dialogs_.ShowMessage(*check.refusal);
       for (const auto& typed : EditorFields()) {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include <QPointer>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "editor_view.h"
 #include "qt_dialogs.h"

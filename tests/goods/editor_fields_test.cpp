@@ -25,13 +25,16 @@ struct Typed {
 struct SaveCase {
   SaveCase(std::string caseName, void (*change)(Typed&), std::string refused,
            std::string GoodsRecord::*checked = nullptr, std::string value = {})
-      : name(std::move(caseName)), type(change), refusal(std::move(refused)), field(checked),
+      : name(std::move(caseName)),
+        type(change),
+        refusal(std::move(refused)),
+        field(checked),
         stored(std::move(value)) {}
 
   std::string name;
   void (*type)(Typed&);
-  std::string refusal;                // empty: the save is accepted
-  std::string GoodsRecord::*field;    // checked when accepted
+  std::string refusal;              // empty: the save is accepted
+  std::string GoodsRecord::*field;  // checked when accepted
   std::string stored;
 };
 
@@ -80,8 +83,7 @@ const std::vector<SaveCase>& SaveCases() {
       {"CodeNineDigits", [](Typed& t) { t.code = "123456789"; },
        cp1251("Неверный формат в поле 'Код'")},
       {"CodeEmpty", [](Typed& t) { t.code = ""; }, cp1251("Неверный формат в поле 'Код'")},
-      {"CodeNotDigits", [](Typed& t) { t.code = "12a"; },
-       cp1251("Неверное значение в поле 'Код'")},
+      {"CodeNotDigits", [](Typed& t) { t.code = "12a"; }, cp1251("Неверное значение в поле 'Код'")},
       // Barcode.
       {"BarcodeAllZeros", [](Typed& t) { t.barcode = "0000000000000"; },
        cp1251("Нулевое значение в поле 'Штрих-код'")},
@@ -107,10 +109,8 @@ const std::vector<SaveCase>& SaveCases() {
       {"Taxes1203", [](Typed& t) { t.taxes = "1203"; }, "", &GoodsRecord::taxes, "1203"},
       {"Taxes0000", [](Typed& t) { t.taxes = "0000"; }, "", &GoodsRecord::taxes, "0000"},
       {"Taxes1201", [](Typed& t) { t.taxes = "1201"; }, cp1251("Дублирующиеся налоги")},
-      {"TaxesThree", [](Typed& t) { t.taxes = "123"; },
-       cp1251("Неверный формат в поле 'Налоги'")},
-      {"TaxesFive", [](Typed& t) { t.taxes = "12340"; },
-       cp1251("Неверный формат в поле 'Налоги'")},
+      {"TaxesThree", [](Typed& t) { t.taxes = "123"; }, cp1251("Неверный формат в поле 'Налоги'")},
+      {"TaxesFive", [](Typed& t) { t.taxes = "12340"; }, cp1251("Неверный формат в поле 'Налоги'")},
       {"TaxesOutsideZeroToFour", [](Typed& t) { t.taxes = "1250"; },
        cp1251("Неверное значение в поле 'Налоги'")},
       // Order: the price is checked first, then the code before the taxes.
@@ -176,18 +176,18 @@ INSTANTIATE_TEST_SUITE_P(Fields, EditorSaveChecks, testing::ValuesIn(SaveCases()
 
 TEST(EditorPriceField, SeparatorsAndDigitCountsGiveTheKopeckField) {
   const std::pair<const char*, std::optional<std::string>> cases[] = {
-      {"0", "0000000000"},    {"0.05", "0000000005"}, {"00012,34", "0000001234"},
+      {"0", "0000000000"},    {"0.05", "0000000005"},  {"00012,34", "0000001234"},
       {"12.5", std::nullopt}, {"1,2,3", std::nullopt}, {"-1", std::nullopt},
-      {"1.-2", std::nullopt}, {"12.", "0000001200"},  {"", std::nullopt},
+      {"1.-2", std::nullopt}, {"12.", "0000001200"},   {"", std::nullopt},
   };
   for (const auto& [typed, value] : cases) {
-    EXPECT_EQ(PriceFieldValue(typed), value) << typed;
+    EXPECT_EQ(EditorPriceValue(typed), value) << typed;
   }
 }
 
 TEST(EditorSaveStoresAsItGoes, FieldsBeforeARefusalAreAlreadyInTheRecord) {
-  GoodsRecord record{"7", "0000000000017", "00000042", std::string(40, 'x'), "0000000100", "01",
-                     "0000"};
+  GoodsRecord record{"7",  "0000000000017", "00000042", std::string(40, 'x'), "0000000100",
+                     "01", "0000"};
   EditorKeptTexts kept;
   test::ScriptedDialogs dialogs;
   GoodsEditorModel model(record, kept, dialogs);

@@ -44,10 +44,10 @@ TEST_P(EditorButtonsPerMode, ShowOnlyTheModesButtons) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, EditorButtonsPerMode,
-    testing::Values(ModeCase{"Add", EditorMode::kAdd, {"BitBtn1", "BitBtn2", "BitBtn3"}, true},
-                    ModeCase{"Edit", EditorMode::kEdit,
-                             {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"}, true},
-                    ModeCase{"View", EditorMode::kView, {"BitBtn5", "BitBtn6", "BitBtn7"}, false}),
+    testing::Values(
+        ModeCase{"Add", EditorMode::kAdd, {"BitBtn1", "BitBtn2", "BitBtn3"}, true},
+        ModeCase{"Edit", EditorMode::kEdit, {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"}, true},
+        ModeCase{"View", EditorMode::kView, {"BitBtn5", "BitBtn6", "BitBtn7"}, false}),
     [](const auto& c) { return std::string(c.param.name); });
 
 // Buttons that share a place are never shown together in any mode.
@@ -109,8 +109,8 @@ TEST(EditorLayout, CaptionsRulersAndHintsAreTheWindowsOwn) {
 
 class EditorFilling : public testing::Test {
  protected:
-  GoodsRecord record{"7",          "0000000000017", "00000042", std::string(38, 'x') + "  ",
-                     "0000012345", "03",            "0120"};
+  GoodsRecord record{"7",  "0000000000017", "00000042", std::string(38, 'x') + "  ", "0000012345",
+                     "03", "0120"};
   EditorKeptTexts kept{"n", "p", "c", "b", "d", "t"};
   test::ScriptedDialogs dialogs;
   GoodsEditorModel model{record, kept, dialogs};

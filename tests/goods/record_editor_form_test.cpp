@@ -1,3 +1,5 @@
+#include "record_editor_form.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -7,7 +9,6 @@
 
 #include "cp1251.h"
 #include "no_line.h"
-#include "record_editor_form.h"
 #include "scripted_dialogs.h"
 #include "service.h"
 #include "virtual_clock.h"
@@ -75,9 +76,7 @@ std::vector<std::string> Fields(const GoodsEditorForm& f) {
 
 class RunRecordEditorTest : public testing::Test {
  protected:
-  EditorOutcome Run(EditorMode mode) {
-    return editor.RunRecordEditor(service, record, mode);
-  }
+  EditorOutcome Run(EditorMode mode) { return editor.RunRecordEditor(service, record, mode); }
 
   VirtualClock clock;
   VirtualPump pump{clock};
@@ -133,17 +132,16 @@ TEST_F(RunRecordEditorTest, EditRedoShowsTheNewPriceAndTheOldCode) {
   ASSERT_EQ(view.shown.size(), 2u);
   EXPECT_EQ(view.shown[1].Edit2.caption, "5.25");
   EXPECT_EQ(view.shown[1].Edit3.caption, "42");
-  EXPECT_EQ(dialogs.messages(),
-            std::vector<std::string>{cp1251("Неверное значение в поле 'Код'")});
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{cp1251("Неверное значение в поле 'Код'")});
   EXPECT_EQ(record.price, "0000000525") << "accepted fields are stored at once";
   EXPECT_EQ(record.code, "00000042");
 }
 
 TEST_F(RunRecordEditorTest, ViewReturnsTheButtonsOutcomeAndNeverRedo) {
   record = {"7", "0000000000017", "00000042", std::string(40, 'x'), "0000000100", "01", "0000"};
-  for (const auto& [button, outcome] : {std::pair{"BitBtn5", kOutcomeFinish},
-                                        std::pair{"BitBtn6", kOutcomeNext},
-                                        std::pair{"BitBtn7", kOutcomePrevious}}) {
+  for (const auto& [button, outcome] :
+       {std::pair{"BitBtn5", kOutcomeFinish}, std::pair{"BitBtn6", kOutcomeNext},
+        std::pair{"BitBtn7", kOutcomePrevious}}) {
     view.openings = {Press(button)};
     EXPECT_EQ(Run(EditorMode::kView), outcome) << button;
     EXPECT_FALSE(view.shown.back().fieldsEnabled);

@@ -70,6 +70,18 @@ void Retype(QLineEdit* edit, const QString& text) {
   QApplication::sendEvent(edit, &press);
 }
 
+GoodsRecord SampleRecord() {
+  GoodsRecord record;
+  record.mark = "7";
+  record.barcode = "4600000000017";
+  record.code = "00000123";
+  record.name = cp1251("Молоко 3,2% 1 л") + std::string(25, ' ');
+  record.price = "0000008990";
+  record.department = "03";
+  record.taxes = "1200";
+  return record;
+}
+
 class GoodsEditorWindowTest : public testing::Test {
  protected:
   EditorOutcome Run(EditorMode mode, std::deque<std::function<void()>> acts) {
@@ -99,41 +111,42 @@ class GoodsEditorWindowTest : public testing::Test {
   UiProgram program;
   CountedEditorWindow window{program.dialogs()};
   FormRecordEditor editor{window};
-  GoodsRecord record{"7",          "4600000000017", "00000123", cp1251("Молоко 3,2% 1 л") + std::string(25, ' '),
-                     "0000008990", "03",            "1200"};
+  GoodsRecord record = SampleRecord();
 };
 
 TEST_F(GoodsEditorWindowTest, EditShowsTheRecordAtItsPlacesAndSavingSetsTheOutcome) {
   bool mainWindowHidden = false;
-  const auto outcome = Run(EditorMode::kEdit, {[&] {
-    mainWindowHidden = !program.window().isVisible();
-    EXPECT_EQ(window.objectName(), QString("TForm2"));
-    EXPECT_EQ(window.windowTitle(), QString("БД товаров"));
-    EXPECT_EQ(window.size(), QSize(521, 505));
-    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(window.close());
-    EXPECT_EQ(In("Edit1")->geometry(), QRect(24, 39, 467, 29));
-    EXPECT_EQ(In("Edit6")->geometry(), QRect(24, 446, 61, 29));
-    EXPECT_EQ(In("BitBtn1")->geometry(), QRect(371, 416, 120, 50));
-    EXPECT_EQ(In("Label16")->pos(), QPoint(84, 351));
-    EXPECT_TRUE(In("Edit1")->font().bold());
-    EXPECT_TRUE(QFontInfo(In("Edit1")->font()).fixedPitch());
-    EXPECT_TRUE(QFontInfo(In("Label8")->font()).fixedPitch());
-    EXPECT_EQ(In("Edit1")->font().pixelSize(), 18);
-    EXPECT_EQ(In<QLabel>("Label13")->text(), QString("(до 8.2 разрядов)"));
-    EXPECT_EQ(In<QLineEdit>("Edit1")->text(), QString("Молоко 3,2% 1 л") + QString(25, ' '));
-    EXPECT_EQ(In<QLineEdit>("Edit2")->text(), QString("89.90"));
-    EXPECT_EQ(In<QLineEdit>("Edit3")->text(), QString("123"));
-    EXPECT_EQ(In<QLineEdit>("Edit4")->text(), QString("4600000000017"));
-    EXPECT_EQ(In<QLineEdit>("Edit5")->text(), QString("3"));
-    EXPECT_EQ(In<QLineEdit>("Edit6")->text(), QString("1200"));
-    EXPECT_EQ(Visible({"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6", "BitBtn7"}),
-              (std::vector<QString>{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"}));
-    Retype(In<QLineEdit>("Edit2"), "95,5");
-    Retype(In<QLineEdit>("Edit2"), "95,50");
-    Retype(In<QLineEdit>("Edit1"), "Кефир");
-    Click("BitBtn1");
-  }});
+  const auto outcome = Run(
+      EditorMode::kEdit, {[&] {
+        mainWindowHidden = !program.window().isVisible();
+        EXPECT_EQ(window.objectName(), QString("TForm2"));
+        EXPECT_EQ(window.windowTitle(), QString("БД товаров"));
+        EXPECT_EQ(window.size(), QSize(521, 505));
+        EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(window.close());
+        EXPECT_EQ(In("Edit1")->geometry(), QRect(24, 39, 467, 29));
+        EXPECT_EQ(In("Edit6")->geometry(), QRect(24, 446, 61, 29));
+        EXPECT_EQ(In("BitBtn1")->geometry(), QRect(371, 416, 120, 50));
+        EXPECT_EQ(In("Label16")->pos(), QPoint(84, 351));
+        EXPECT_TRUE(In("Edit1")->font().bold());
+        EXPECT_TRUE(QFontInfo(In("Edit1")->font()).fixedPitch());
+        EXPECT_TRUE(QFontInfo(In("Label8")->font()).fixedPitch());
+        EXPECT_EQ(In("Edit1")->font().pixelSize(), 18);
+        EXPECT_EQ(In<QLabel>("Label13")->text(), QString("(до 8.2 разрядов)"));
+        EXPECT_EQ(In<QLineEdit>("Edit1")->text(), QString("Молоко 3,2% 1 л") + QString(25, ' '));
+        EXPECT_EQ(In<QLineEdit>("Edit2")->text(), QString("89.90"));
+        EXPECT_EQ(In<QLineEdit>("Edit3")->text(), QString("123"));
+        EXPECT_EQ(In<QLineEdit>("Edit4")->text(), QString("4600000000017"));
+        EXPECT_EQ(In<QLineEdit>("Edit5")->text(), QString("3"));
+        EXPECT_EQ(In<QLineEdit>("Edit6")->text(), QString("1200"));
+        EXPECT_EQ(
+            Visible({"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6", "BitBtn7"}),
+            (std::vector<QString>{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"}));
+        Retype(In<QLineEdit>("Edit2"), "95,5");
+        Retype(In<QLineEdit>("Edit2"), "95,50");
+        Retype(In<QLineEdit>("Edit1"), "Кефир");
+        Click("BitBtn1");
+      }});
 
   EXPECT_EQ(outcome, kOutcomeSave);
   EXPECT_TRUE(mainWindowHidden);
@@ -145,15 +158,17 @@ TEST_F(GoodsEditorWindowTest, EditShowsTheRecordAtItsPlacesAndSavingSetsTheOutco
 }
 
 TEST_F(GoodsEditorWindowTest, ViewDisablesTheFieldsAndOffersOnlyTheMovingButtons) {
-  const auto outcome = Run(EditorMode::kView, {[&] {
-    for (const char* edit : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) {
-      EXPECT_FALSE(In(edit)->isEnabled()) << edit;
-    }
-    EXPECT_EQ(Visible({"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6", "BitBtn7"}),
-              (std::vector<QString>{"BitBtn5", "BitBtn6", "BitBtn7"}));
-    EXPECT_EQ(In<QPushButton>("BitBtn6")->text(), QString("След.запись"));
-    Click("BitBtn6");
-  }});
+  const auto outcome = Run(
+      EditorMode::kView, {[&] {
+        for (const char* edit : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) {
+          EXPECT_FALSE(In(edit)->isEnabled()) << edit;
+        }
+        EXPECT_EQ(
+            Visible({"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6", "BitBtn7"}),
+            (std::vector<QString>{"BitBtn5", "BitBtn6", "BitBtn7"}));
+        EXPECT_EQ(In<QPushButton>("BitBtn6")->text(), QString("След.запись"));
+        Click("BitBtn6");
+      }});
   EXPECT_EQ(outcome, kOutcomeNext);
 }
 
@@ -161,22 +176,22 @@ TEST_F(GoodsEditorWindowTest, ARefusedAddReopensWithTheTypedTextsOverTheMessage)
   const std::size_t before = program.dialogs().shown().size();
   QString reopenedCode;
   QWidget* messageParent = nullptr;
-  const auto outcome = Run(EditorMode::kAdd,
-                           {[&] {
-                              EXPECT_EQ(In<QLineEdit>("Edit1")->text(), QString());
-                              EXPECT_TRUE(In("Edit1")->isEnabled());
-                              Retype(In<QLineEdit>("Edit2"), "1");
-                              Retype(In<QLineEdit>("Edit3"), "00000000");
-                              Retype(In<QLineEdit>("Edit3"), "中");  // not in the code page
-                              program.dialogs().AnswerNext();
-                              messageParent = program.dialogs().Parent();
-                              Click("BitBtn1");
-                            },
-                            [&] {
-                              reopenedCode = In<QLineEdit>("Edit3")->text();
-                              EXPECT_EQ(In<QLineEdit>("Edit2")->text(), QString("1"));
-                              Click("BitBtn3");
-                            }});
+  const auto outcome =
+      Run(EditorMode::kAdd, {[&] {
+                               EXPECT_EQ(In<QLineEdit>("Edit1")->text(), QString());
+                               EXPECT_TRUE(In("Edit1")->isEnabled());
+                               Retype(In<QLineEdit>("Edit2"), "1");
+                               Retype(In<QLineEdit>("Edit3"), "00000000");
+                               Retype(In<QLineEdit>("Edit3"), "中");  // not in the code page
+                               program.dialogs().AnswerNext();
+                               messageParent = program.dialogs().Parent();
+                               Click("BitBtn1");
+                             },
+                             [&] {
+                               reopenedCode = In<QLineEdit>("Edit3")->text();
+                               EXPECT_EQ(In<QLineEdit>("Edit2")->text(), QString("1"));
+                               Click("BitBtn3");
+                             }});
 
   EXPECT_EQ(outcome, kOutcomeCancel);
   EXPECT_EQ(reopenedCode, QString("00000000"));
