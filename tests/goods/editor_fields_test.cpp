@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct SaveCase {
   std::string GoodsRecord::*field;  // checked when accepted
   std::string stored;
 };
+
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<SaveCase>& SaveCases() {
   static const std::vector<SaveCase> cases = {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ struct ModeCase {
   std::set<std::string> buttons;
   bool fieldsEnabled;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* out) { *out << c.name; }
 
 class EditorButtonsPerMode : public testing::TestWithParam<ModeCase> {};
 
@@ -161,6 +164,8 @@ struct ButtonCase {
   EditorOutcome outcome;
   bool fieldsEmptied;
 };
+
+void PrintTo(const ButtonCase& c, std::ostream* out) { *out << c.button; }
 
 class EditorButtons : public EditorFilling, public testing::WithParamInterface<ButtonCase> {};
 
