@@ -117,12 +117,12 @@ using G = GoodsRecord;
 using F = GoodsEditorForm;
 
 constexpr EditorField kFields[] = {
-    {"Edit2", &F::Edit2, &G::price, AsPrice, CheckPrice},
-    {"Edit1", &F::Edit1, &G::name, AsIs, CheckName},
-    {"Edit3", &F::Edit3, &G::code, Stripped, CheckCode},
-    {"Edit4", &F::Edit4, &G::barcode, Stripped, CheckBarcode},
-    {"Edit5", &F::Edit5, &G::department, Stripped, CheckDepartment},
-    {"Edit6", &F::Edit6, &G::taxes, AsIs, CheckTaxes},
+    {"Edit2", 1, &F::Edit2, &G::price, AsPrice, CheckPrice},
+    {"Edit1", 0, &F::Edit1, &G::name, AsIs, CheckName},
+    {"Edit3", 2, &F::Edit3, &G::code, Stripped, CheckCode},
+    {"Edit4", 3, &F::Edit4, &G::barcode, Stripped, CheckBarcode},
+    {"Edit5", 4, &F::Edit5, &G::department, Stripped, CheckDepartment},
+    {"Edit6", 5, &F::Edit6, &G::taxes, AsIs, CheckTaxes},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,7 @@ struct EditorFieldCheck {
 // is shown, and its save check.
 struct EditorField {
   std::string_view name;
+  std::size_t kept;  // its place among the kept texts: Edit1..Edit6 are 0..5
   EditorControlRef edit;
   std::string GoodsRecord::*text;
   std::string (*show)(const std::string& value);

@@ -8,11 +8,6 @@ namespace lmk {
 
 namespace {
 
-// The fields' place in the kept texts: Edit1..Edit6.
-std::size_t KeptIndex(std::string_view editName) {
-  return static_cast<std::size_t>(editName.back() - '1');
-}
-
 // A saved record goes out live: an empty or stale mark would store a deleted slot.
 constexpr char kLiveMark = '7';
 
@@ -42,11 +37,7 @@ void GoodsEditorModel::Open(EditorMode mode) {
 void GoodsEditorModel::Fill() {
   for (const auto& field : EditorFields()) {
     std::string& shown = (form_.*field.edit).caption;
-    if (mode_ == EditorMode::kAdd) {
-      shown = kept_[KeptIndex(field.name)];
-    } else {
-      shown = field.show(record_.*field.text);
-    }
+    shown = mode_ == EditorMode::kAdd ? kept_.at(field.kept) : field.show(record_.*field.text);
   }
 }
 
@@ -69,6 +60,10 @@ void GoodsEditorModel::Type(std::string_view name, std::string text) {
   }
 }
 
+void GoodsEditorModel::KeepTyped() {
+  for (const auto& field : EditorFields()) kept_.at(field.kept) = (form_.*field.edit).caption;
+}
+
 void GoodsEditorModel::Erase() {
   for (const auto& field : EditorFields()) (form_.*field.edit).caption.clear();
 }
@@ -80,9 +75,7 @@ void GoodsEditorModel::Save() {
     const EditorFieldCheck check = field.check((form_.*field.edit).caption);
     if (check.refusal) {
       dialogs_.ShowMessage(*check.refusal);
-      for (const auto& typed : EditorFields()) {
-        kept_[KeptIndex(typed.name)] = (form_.*typed.edit).caption;
-      }
+      KeepTyped();
       form_.outcome = kOutcomeRedo;
       return;
     }

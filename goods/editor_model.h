@@ -40,6 +40,7 @@ class GoodsEditorModel {
  private:
   void Fill();
   void Save();
+  void KeepTyped();
   void Erase();
 
   GoodsRecord& record_;

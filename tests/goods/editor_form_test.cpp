@@ -3,9 +3,11 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cp1251.h"
+#include "editor_fields.h"
 #include "editor_model.h"
 #include "scripted_dialogs.h"
 
@@ -66,6 +68,7 @@ TEST(EditorLayout, ControlsFitTheClientAreaAndSharedPlacesNeverShowTogether) {
     EXPECT_LE(place.y + place.height, kEditorClientHeight) << place.name;
   }
   EXPECT_EQ(names.size(), 29u);
+  EXPECT_EQ(EditorFields().size(), std::tuple_size_v<EditorKeptTexts>);
   for (const EditorMode mode : {EditorMode::kAdd, EditorMode::kEdit, EditorMode::kView}) {
     model.Open(mode);
     std::vector<const EditorControlPlace*> shown;
