@@ -31,11 +31,11 @@ void ShowPortFailure(Service& service) {
                       &MainForm::Label7});
 }
 
-int Identify(Service& service, std::string& label) {
-  const int sent = service.link.SendRequest(IdentificationRequest(service.state.ValueText));
-  if (sent == 1) return kInternalError;  // refused by BuildFrame: nothing went out
+ResultCode Identify(Service& service, std::string& label) {
+  const SendOutcome sent = service.link.SendRequest(IdentificationRequest(service.state.ValueText));
+  if (sent == kRequestUnframeable) return kInternalError;  // nothing went out
   PumpWait(service.pump, 1);
-  const int result = service.link.AwaitAnswerAbortable();
+  const ResultCode result = service.link.AwaitAnswerAbortable();
   if (result != kOk) return result;
   const auto id = ReadIdentification(service.link.LastFrame());
   service.state.RegisterModel = id.registerModel;
@@ -72,8 +72,8 @@ void ShowConnected(Service& service, const std::string& label) {
   ShowRulerForFirstGroups(form);
 }
 
-void ShowNotConnected(Service& service, int result) {
-  if (result >= kNoAnswer && result <= kInternalError) ShowResultMessage(service.dialogs, result);
+void ShowNotConnected(Service& service, ResultCode result) {
+  if (IsExchangeFailure(result)) ShowResultMessage(service.dialogs, result);
   service.port.ClosePort();
   Show(service.form, {&MainForm::BitBtn2, &MainForm::BitBtn1, &MainForm::Label6,
                       &MainForm::Label7, &MainForm::Edit1});
@@ -92,7 +92,7 @@ void BitBtn2Click(Service& service) {
   PortGuard guard(service.port);
   service.link.DrainLine();
   std::string label;
-  const int result = Identify(service, label);
+  const ResultCode result = Identify(service, label);
   Hide(service.form, {&MainForm::Label6, &MainForm::Label7, &MainForm::Label5});
   if (result == kOk) {
     ShowConnected(service, label);

@@ -75,7 +75,7 @@ void RunFileOperations(Service& service, Operations& operations) {
   Show(form, {&MainForm::BitBtn6, &MainForm::Label5});
   const int result = RunFileOperation(service, operations);
   Hide(form, {&MainForm::Edit1, &MainForm::BitBtn6, &MainForm::Label5});
-  if (result >= kOk && result <= kRecordFaulty) ShowResultMessage(service.dialogs, result);
+  if (IsOperationResult(result)) ShowResultMessage(service.dialogs, result);
   Show(form, {&MainForm::BitBtn5});
 }
 

@@ -11,9 +11,6 @@ namespace lmk {
 
 namespace {
 
-constexpr int kFirstPort = 1;
-constexpr int kLastPort = 16;
-
 // Lists every port that opens at 9600 in `com` and in PortTable slots 1 upwards.
 void ScanPorts(Service& service) {
   PortGuard guard(service.port);

@@ -1,9 +1,10 @@
+#include "entry_lists.h"
 #include "form_controls.h"
-#include "handlers.h"
 #include "register_settings.h"
 #include "table_groups.h"
 #include "table_handlers.h"
 #include "terminal_settings.h"
+#include "value_field.h"
 
 namespace lmk {
 
@@ -36,7 +37,7 @@ void ChooseTerminalSetting(Service& service, int index) {
 }
 
 void ChooseKey(MainForm& form, int index) {
-  const bool key = index != kKeyboardPrintEntry && index != kKeyboardFactoryEntry;
+  const bool key = !IsCommandEntry(kKeyboardLayout, 0, index);
   form.BitBtn3.visible = key;
   form.Edit1.visible = key;
 }

@@ -1,22 +1,18 @@
 #include "entry_restore.h"
 
 #include "cp1251.h"
+#include "entry_lists.h"
 #include "form_controls.h"
-#include "handlers.h"
-#include "register_settings.h"
 #include "result_codes.h"
 #include "result_messages.h"
 #include "table_groups.h"
 #include "terminal_setting_parts.h"
 #include "terminal_settings.h"
+#include "value_field.h"
 
 namespace lmk {
 
 namespace {
-
-constexpr int kTerminalPrintEntry = 0;
-constexpr int kTerminalFactoryEntry = 63;
-constexpr int kRegisterPrintEntry = 0;
 
 const TerminalSettingEntry* ChosenTerminalSetting(const ServiceState& state) {
   const auto& entries = TerminalSettingEntries();
@@ -43,17 +39,7 @@ void ShowEditor(MainForm& form, const ServiceState& state) {
 
 // Print and factory entries: only the write button has something to do.
 bool CannotBeRead(const ServiceState& state) {
-  switch (state.TableGroup) {
-    case kTerminalSettings:
-      return state.EntryIndex == kTerminalPrintEntry || state.EntryIndex == kTerminalFactoryEntry;
-    case kKeyboardLayout:
-      return state.EntryIndex == kKeyboardPrintEntry || state.EntryIndex == kKeyboardFactoryEntry;
-    case kRegisterSettings:
-      return state.EntryIndex == kRegisterPrintEntry ||
-             state.EntryIndex == RegisterFactoryEntry(state.RegisterModel);
-    default:
-      return false;
-  }
+  return IsCommandEntry(state.TableGroup, state.RegisterModel, state.EntryIndex);
 }
 
 bool WriteButtonShown(const ServiceState& state) {
@@ -86,7 +72,7 @@ void RestoreEntryControls(Service& service) {
 void ShowTableResult(Dialogs& dialogs, int code) {
   if (code == kNotDone) {
     dialogs.ShowMessage(cp1251("Не выполнено"));
-  } else if (code >= kOk && code < kNotDone) {
+  } else if (IsExchangeResult(code)) {
     ShowResultMessage(dialogs, code);
   }
 }
