@@ -37,9 +37,8 @@ void SetCaptions(MainForm& form) {
 void DesignMainForm(MainForm& form) {
   form = MainForm{};
   SetCaptions(form);
-  Show(form, {&MainForm::Edit1, &MainForm::Label1, &MainForm::Label2, &MainForm::Label4,
-              &MainForm::Label6, &MainForm::Label7, &MainForm::BitBtn1, &MainForm::BitBtn2,
-              &MainForm::com, &MainForm::speed});
+  Show(form, {kValueField, &MainForm::Label1, &MainForm::Label2, kRegisterLabel, kConnectHint1,
+              kConnectHint2, kExitButton, kConnectButton, &MainForm::com, &MainForm::speed});
 }
 
 std::vector<std::string> TableGroupNames() {

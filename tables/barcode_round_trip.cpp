@@ -23,7 +23,7 @@ void RunBarcodeWindow(Service& service, BarcodeWindow& window, std::string_view 
   state.BarcodeDone = 0;
   window.Run(service);
   service.form.windowVisible = true;
-  Hide(service.form, {&MainForm::nastr, &MainForm::Edit1});
+  Hide(service.form, {kValueList, kValueField});
 }
 
 ReadOutcome WriteBack(Service& service) {

@@ -48,11 +48,11 @@ void ChooseGoodsOperation(Service& service, int index) {
   const bool takesNumber = oneRecord || index == kGoodsPartialLoad || index == kGoodsUnload;
   form.Edit1.visible = takesNumber;
   if (oneRecord) {
-    Show(form, {&MainForm::BitBtn7, &MainForm::BitBtn8, &MainForm::BitBtn9});
-    Hide(form, {&MainForm::BitBtn5});
+    Show(form, {kFindButton, kViewButton, kEditButton});
+    Hide(form, {kRunButton});
   } else {
-    Hide(form, {&MainForm::BitBtn7, &MainForm::BitBtn8, &MainForm::BitBtn9, &MainForm::BitBtn10});
-    Show(form, {&MainForm::BitBtn5});
+    Hide(form, {kFindButton, kViewButton, kEditButton, kStartButton});
+    Show(form, {kRunButton});
   }
   if (takesNumber) Edit1Change(service, "");
   if (index == kGoodsPartialLoad || index == kGoodsUnload) Edit1Change(service, "1-60000");

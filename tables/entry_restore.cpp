@@ -30,8 +30,8 @@ void ShowTerminalSettingEditor(MainForm& form, const ServiceState& state) {
 
 void ShowEditor(MainForm& form, const ServiceState& state) {
   if (IsPlainValueGroup(state.TableGroup)) {
-    Show(form, {&MainForm::Edit1});
-    Hide(form, {&MainForm::nastr});
+    Show(form, {kValueField});
+    Hide(form, {kValueList});
   } else if (state.TableGroup == kTerminalSettings) {
     ShowTerminalSettingEditor(form, state);
   }
@@ -51,21 +51,21 @@ bool WriteButtonShown(const ServiceState& state) {
 }  // namespace
 
 void ShowEntryWaiting(MainForm& form) {
-  Hide(form, {&MainForm::BitBtn4, &MainForm::BitBtn3, &MainForm::BitBtn2, &MainForm::BitBtn1});
-  Show(form, {&MainForm::Label5});
+  Hide(form, {kWriteButton, kReadButton, kConnectButton, kExitButton});
+  Show(form, {kWaitLabel});
 }
 
 void RestoreEntryControls(Service& service) {
   auto& form = service.form;
   const auto& state = service.state;
   form.BitBtn4.visible = WriteButtonShown(state);
-  Show(form, {&MainForm::BitBtn3});
-  Hide(form, {&MainForm::Label5});
+  Show(form, {kReadButton});
+  Hide(form, {kWaitLabel});
   form.Label10.visible = IsRulerGroup(state.TableGroup);
   ShowEditor(form, state);
   if (CannotBeRead(state)) {
     Edit1Change(service, "");
-    Hide(form, {&MainForm::BitBtn3, &MainForm::Edit1, &MainForm::nastr});
+    Hide(form, {kReadButton, kValueField, kValueList});
   }
 }
 
@@ -77,6 +77,6 @@ void ShowTableResult(Dialogs& dialogs, int code) {
   }
 }
 
-void ShowConnectionButtons(MainForm& form) { Show(form, {&MainForm::BitBtn2, &MainForm::BitBtn1}); }
+void ShowConnectionButtons(MainForm& form) { Show(form, {kConnectButton, kExitButton}); }
 
 }  // namespace lmk
