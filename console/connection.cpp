@@ -15,27 +15,24 @@ namespace {
 constexpr std::uint8_t kNoShiftKnown = 123;
 
 void ShowWaiting(MainForm& form) {
-  Hide(form, {&MainForm::Edit1, &MainForm::nastr, &MainForm::typ_zag, &MainForm::ts_nom_kkm,
-              &MainForm::BitBtn3, &MainForm::BitBtn4, &MainForm::BitBtn5, &MainForm::BitBtn6,
-              &MainForm::BitBtn7, &MainForm::BitBtn8, &MainForm::BitBtn9, &MainForm::BitBtn10,
-              &MainForm::Label8, &MainForm::Label9, &MainForm::BitBtn2, &MainForm::BitBtn1,
-              &MainForm::Label10});
-  Show(form, {&MainForm::Label5});
+  Hide(form, {kValueField, kValueList, kGroupList, kEntryList, kReadButton, kWriteButton,
+              kRunButton, kAbortButton, kFindButton, kViewButton, kEditButton, kStartButton,
+              kProgressLabel, kProgressCount, kConnectButton, kExitButton, kRuler});
+  Show(form, {kWaitLabel});
   form.Label4.caption = NoRegisterCaption();
 }
 
 void ShowPortFailure(Service& service) {
-  Hide(service.form, {&MainForm::Label5});
+  Hide(service.form, {kWaitLabel});
   service.dialogs.ShowMessage(PortFailureMessage());
-  Show(service.form, {&MainForm::BitBtn2, &MainForm::BitBtn1, &MainForm::Label6,
-                      &MainForm::Label7});
+  Show(service.form, {kConnectButton, kExitButton, kConnectHint1, kConnectHint2});
 }
 
-int Identify(Service& service, std::string& label) {
-  const int sent = service.link.SendRequest(IdentificationRequest(service.state.ValueText));
-  if (sent == 1) return kInternalError;  // refused by BuildFrame: nothing went out
+ResultCode Identify(Service& service, std::string& label) {
+  const SendOutcome sent = service.link.SendRequest(IdentificationRequest(service.state.ValueText));
+  if (sent == kRequestUnframeable) return kInternalError;  // nothing went out
   PumpWait(service.pump, 1);
-  const int result = service.link.AwaitAnswerAbortable();
+  const ResultCode result = service.link.AwaitAnswerAbortable();
   if (result != kOk) return result;
   const auto id = ReadIdentification(service.link.LastFrame());
   service.state.RegisterModel = id.registerModel;
@@ -64,19 +61,17 @@ void ShowConnected(Service& service, const std::string& label) {
   state.FieldNumber = 1;
   Edit1Change(service, "");
   form.Label4.caption = label;
-  Show(form, {&MainForm::BitBtn3, &MainForm::BitBtn4});
+  Show(form, {kReadButton, kWriteButton});
   service.port.ClosePort();
-  Show(form, {&MainForm::BitBtn2, &MainForm::BitBtn1, &MainForm::Edit1, &MainForm::typ_zag,
-              &MainForm::ts_nom_kkm});
-  Hide(form, {&MainForm::nastr});
+  Show(form, {kConnectButton, kExitButton, kValueField, kGroupList, kEntryList});
+  Hide(form, {kValueList});
   ShowRulerForFirstGroups(form);
 }
 
-void ShowNotConnected(Service& service, int result) {
-  if (result >= kNoAnswer && result <= kInternalError) ShowResultMessage(service.dialogs, result);
+void ShowNotConnected(Service& service, ResultCode result) {
+  if (IsExchangeFailure(result)) ShowResultMessage(service.dialogs, result);
   service.port.ClosePort();
-  Show(service.form, {&MainForm::BitBtn2, &MainForm::BitBtn1, &MainForm::Label6,
-                      &MainForm::Label7, &MainForm::Edit1});
+  Show(service.form, {kConnectButton, kExitButton, kConnectHint1, kConnectHint2, kValueField});
   ShowRulerForFirstGroups(service.form);
 }
 
@@ -92,8 +87,8 @@ void BitBtn2Click(Service& service) {
   PortGuard guard(service.port);
   service.link.DrainLine();
   std::string label;
-  const int result = Identify(service, label);
-  Hide(service.form, {&MainForm::Label6, &MainForm::Label7, &MainForm::Label5});
+  const ResultCode result = Identify(service, label);
+  Hide(service.form, {kConnectHint1, kConnectHint2, kWaitLabel});
   if (result == kOk) {
     ShowConnected(service, label);
   } else {

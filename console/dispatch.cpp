@@ -28,11 +28,11 @@ bool IsSingleRecordEntry(const ServiceState& state) {
 void ShowGroupButtons(Service& service) {
   auto& form = service.form;
   if (IsSingleRecordEntry(service.state)) {
-    Show(form, {&MainForm::BitBtn7, &MainForm::BitBtn8, &MainForm::BitBtn9});
-    Hide(form, {&MainForm::BitBtn5});
+    Show(form, {kFindButton, kViewButton, kEditButton});
+    Hide(form, {kRunButton});
   } else {
-    Hide(form, {&MainForm::BitBtn7, &MainForm::BitBtn8, &MainForm::BitBtn9, &MainForm::BitBtn10});
-    Show(form, {&MainForm::BitBtn5});
+    Hide(form, {kFindButton, kViewButton, kEditButton, kStartButton});
+    Show(form, {kRunButton});
   }
 }
 
@@ -44,20 +44,19 @@ int RunOnPort(Service& service, Operations& operations, int mode) {
 
 void RunOperation(Service& service, Operations& operations, int mode) {
   auto& form = service.form;
-  Hide(form, {&MainForm::BitBtn1, &MainForm::BitBtn5, &MainForm::BitBtn7, &MainForm::BitBtn8,
-              &MainForm::BitBtn9, &MainForm::BitBtn10, &MainForm::BitBtn2});
+  Hide(form, {kExitButton, kRunButton, kFindButton, kViewButton, kEditButton, kStartButton,
+              kConnectButton});
   if (service.port.OpenPort(SelectedPort(service.state), service.state.BaudRate) != 0) {
     service.dialogs.ShowMessage(PortFailureMessage());
-    Show(form, {&MainForm::BitBtn2});
+    Show(form, {kConnectButton});
     return;
   }
   const int result = RunOnPort(service, operations, mode);
-  Hide(form, {&MainForm::BitBtn6, &MainForm::BitBtn7, &MainForm::BitBtn8, &MainForm::BitBtn9,
-              &MainForm::BitBtn10});
+  Hide(form, {kAbortButton, kFindButton, kViewButton, kEditButton, kStartButton});
   ShowResultMessage(service.dialogs, result);
-  Show(form, {&MainForm::BitBtn1});
+  Show(form, {kExitButton});
   ShowGroupButtons(service);
-  Show(form, {&MainForm::BitBtn2});
+  Show(form, {kConnectButton});
   service.state.AbortFlag = 0;
 }
 
@@ -71,12 +70,12 @@ int RunFileOperation(Service& service, Operations& operations) {
 
 void RunFileOperations(Service& service, Operations& operations) {
   auto& form = service.form;
-  Hide(form, {&MainForm::BitBtn5});
-  Show(form, {&MainForm::BitBtn6, &MainForm::Label5});
+  Hide(form, {kRunButton});
+  Show(form, {kAbortButton, kWaitLabel});
   const int result = RunFileOperation(service, operations);
-  Hide(form, {&MainForm::Edit1, &MainForm::BitBtn6, &MainForm::Label5});
-  if (result >= kOk && result <= kRecordFaulty) ShowResultMessage(service.dialogs, result);
-  Show(form, {&MainForm::BitBtn5});
+  Hide(form, {kValueField, kAbortButton, kWaitLabel});
+  if (IsOperationResult(result)) ShowResultMessage(service.dialogs, result);
+  Show(form, {kRunButton});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "baud_rates.h"
 #include "cp1251.h"
 #include "form_controls.h"
+#include "table_groups.h"
 
 namespace lmk {
 
@@ -36,26 +37,14 @@ void SetCaptions(MainForm& form) {
 void DesignMainForm(MainForm& form) {
   form = MainForm{};
   SetCaptions(form);
-  Show(form, {&MainForm::Edit1, &MainForm::Label1, &MainForm::Label2, &MainForm::Label4,
-              &MainForm::Label6, &MainForm::Label7, &MainForm::BitBtn1, &MainForm::BitBtn2,
-              &MainForm::com, &MainForm::speed});
+  Show(form, {kValueField, &MainForm::Label1, &MainForm::Label2, kRegisterLabel, kConnectHint1,
+              kConnectHint2, kExitButton, kConnectButton, &MainForm::com, &MainForm::speed});
 }
 
 std::vector<std::string> TableGroupNames() {
-  return {cp1251("1.Реквизиты операторов"),
-          cp1251("2.Наименование отделов"),
-          cp1251("3.Наименование налогов"),
-          cp1251("4.Текст в чеке"),
-          cp1251("5.Наименование типов оплат"),
-          cp1251("6.Ставки налогов"),
-          cp1251("7.Пароли операторов"),
-          cp1251("8.Настройка ЛМК"),
-          cp1251("9.Раскладка клавиатуры"),
-          cp1251("10.БД товаров"),
-          cp1251("11.Электронный журнал"),
-          cp1251("12.Выгрузка дампа ПЗУ встроенного"),
-          cp1251("13.Настройка ФР"),
-          cp1251("14.Дополнительные операции")};
+  std::vector<std::string> names;
+  for (const auto& group : TableGroups()) names.push_back(group.name);
+  return names;
 }
 
 std::vector<std::string> BaudRateLines() {

@@ -5,6 +5,7 @@
 
 #include "operations.h"
 #include "service.h"
+#include "value_field.h"
 
 namespace lmk {
 
@@ -30,9 +31,8 @@ void BitBtn7Click(Service& service, Operations& operations);
 void BitBtn8Click(Service& service, Operations& operations);
 void BitBtn9Click(Service& service, Operations& operations);
 
-// Change events of the port list, the rate list and the value field.
+// Change events of the port list and the rate list; the value field's is Edit1Change.
 void comChange(Service& service, int index);
 void speedChange(Service& service, int index);
-void Edit1Change(Service& service, const std::string& text);
 
 }  // namespace lmk

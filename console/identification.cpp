@@ -1,12 +1,12 @@
 #include "identification.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 #include "cp1251.h"
 #include "digits.h"
 #include "frame.h"
+#include "register_models.h"
 #include "result_codes.h"
 
 namespace lmk {
@@ -18,7 +18,6 @@ constexpr std::size_t kNameAt = 9;
 constexpr std::size_t kNameSize = 16;
 constexpr std::size_t kModeAt = 55;
 constexpr std::size_t kPasswordWidth = 8;
-constexpr std::array<int, 6> kKnownModels{4, 6, 7, 249, 250, 252};
 
 // Three ASCII digits at `at`, nullopt when any is not a digit.
 std::optional<int> ThreeDigits(std::span<const std::uint8_t> frame, std::size_t at) {
@@ -30,10 +29,6 @@ std::string NameAt(std::span<const std::uint8_t> frame) {
   const auto field = frame.subspan(kNameAt, kNameSize);
   const auto end = std::find(field.begin(), field.end(), std::uint8_t{0});
   return std::string(field.begin(), end);
-}
-
-bool IsKnownModel(int model) {
-  return std::find(kKnownModels.begin(), kKnownModels.end(), model) != kKnownModels.end();
 }
 
 }  // namespace
@@ -55,7 +50,7 @@ Identification ReadIdentification(std::span<const std::uint8_t> frame) {
   if (frame.size() < kIdentificationMinLength) return id;
   const auto model = ThreeDigits(frame, kModelAt);
   if (!model) return id;
-  if (IsKnownModel(*model)) {
+  if (FindRegisterModel(*model) != nullptr) {
     id.registerModel = *model;
     id.label = CentredName(NameAt(frame));
   } else {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "result_codes.h"
+
 namespace lmk {
 
 // The request "01": the password is the first 8 characters of the value field, as an
@@ -14,7 +16,7 @@ std::vector<std::uint8_t> IdentificationRequest(const std::string& valueText);
 
 // What the identification answer says, read from one complete answer frame.
 struct Identification {
-  int result = 0;              // 0, or kInternalError for a malformed answer
+  ResultCode result = kOk;     // or kInternalError for a malformed answer
   int registerModel = 0;       // a known model, else 0; kept even when the mode is malformed
   std::string label;           // Label4: the register's name, centred
   std::uint8_t mode = 0;       // low 8 bits of the mode number, valid with result 0

@@ -14,9 +14,4 @@ void speedChange(Service& service, int index) {
   service.state.BaudRate = kBaudRates[static_cast<std::size_t>(index)];
 }
 
-void Edit1Change(Service& service, const std::string& text) {
-  service.form.Edit1.caption = text;
-  service.state.ValueText = text;
-}
-
 }  // namespace lmk

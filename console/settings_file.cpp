@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "baud_rates.h"
+
 namespace lmk {
 
 std::optional<SavedSettings> ReadSettingsFile(const std::filesystem::path& folder) {
@@ -10,8 +12,9 @@ std::optional<SavedSettings> ReadSettingsFile(const std::filesystem::path& folde
   if (!file.read(bytes, 2)) return std::nullopt;
   const auto portByte = static_cast<unsigned char>(bytes[0]);
   const auto baudByte = static_cast<unsigned char>(bytes[1]);
-  if (baudByte < '0' || baudByte > '8') return std::nullopt;
-  return SavedSettings{portByte - '0', baudByte - '0'};
+  const int baudCode = baudByte - '0';
+  if (baudCode < 0 || baudCode >= static_cast<int>(kBaudRates.size())) return std::nullopt;
+  return SavedSettings{portByte - '0', baudCode};
 }
 
 void WriteSettingsFile(const std::filesystem::path& folder, const SavedSettings& settings) {

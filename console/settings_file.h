@@ -10,10 +10,10 @@ inline constexpr const char* kSettingsFileName = "arn.cfg";
 // The two bytes of "arn.cfg": '0' + port number, then '0' + index of the rate.
 struct SavedSettings {
   int port = 0;      // may lie outside 1..16: the caller decides
-  int baudCode = 0;  // 0..8
+  int baudCode = 0;  // position in kBaudRates
 };
 
-// nullopt when the file is missing, shorter than two bytes or has another baud code.
+// nullopt when the file is missing, shorter than two bytes or has a digit past the rates.
 std::optional<SavedSettings> ReadSettingsFile(const std::filesystem::path& folder);
 
 // Creates or overwrites the file; a failure is silent, as the program reports none.

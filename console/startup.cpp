@@ -11,10 +11,7 @@ namespace lmk {
 
 namespace {
 
-constexpr int kFirstPort = 1;
-constexpr int kLastPort = 16;
-
-// Lists every port that opens at 9600 in `com` and in PortTable slots 1 upwards.
+// Lists every port that opens at the default rate in `com` and in PortTable slots 1 upwards.
 void ScanPorts(Service& service) {
   PortGuard guard(service.port);
   std::size_t slot = 1;
@@ -63,10 +60,9 @@ void ResetSelection(ServiceState& state) {
 }
 
 void HideUntilConnected(MainForm& form) {
-  Show(form, {&MainForm::Edit1});
-  Hide(form, {&MainForm::Label10, &MainForm::nastr, &MainForm::typ_zag, &MainForm::ts_nom_kkm,
-              &MainForm::BitBtn5, &MainForm::BitBtn6, &MainForm::BitBtn7, &MainForm::BitBtn8,
-              &MainForm::BitBtn9, &MainForm::BitBtn10, &MainForm::Label8, &MainForm::Label9});
+  Show(form, {kValueField});
+  Hide(form, {kRuler, kValueList, kGroupList, kEntryList, kRunButton, kAbortButton, kFindButton,
+              kViewButton, kEditButton, kStartButton, kProgressLabel, kProgressCount});
 }
 
 }  // namespace

@@ -14,14 +14,14 @@ Checksum FrameChecksum(std::span<const std::uint8_t> bytes) {
   return {x, kChecksumScanLimit};
 }
 
-int BuildFrame(std::vector<std::uint8_t>& frame, std::size_t& sendCount) {
+FrameBuild BuildFrame(std::vector<std::uint8_t>& frame, std::size_t& sendCount) {
   const Checksum sum = FrameChecksum(frame);
-  if (sum.etxPosition == kChecksumScanLimit) return 1;
+  if (sum.etxPosition == kChecksumScanLimit) return kFrameUnframeable;
   if (frame.size() < sum.etxPosition + 3) frame.resize(sum.etxPosition + 3);
   frame[sum.etxPosition + 1] = sum.lrc;
   frame[sum.etxPosition + 2] = 0x00;
   sendCount = sum.etxPosition + 2;
-  return frame.size() > 1 && frame[1] == sendCount ? 0 : 1;
+  return frame.size() > 1 && frame[1] == sendCount ? kFrameBuilt : kFrameUnframeable;
 }
 
 std::vector<std::uint8_t> MakeRequest(std::string_view command, std::string_view data) {
@@ -48,12 +48,14 @@ bool CommandCharactersValid(std::uint8_t first, std::uint8_t second) {
 
 }  // namespace
 
-int CheckFrame(std::span<const std::uint8_t> frame) {
-  if (frame.size() < 4 || !CommandCharactersValid(frame[2], frame[3])) return 2;
+FrameVerdict CheckFrame(std::span<const std::uint8_t> frame) {
+  if (frame.size() < 4 || !CommandCharactersValid(frame[2], frame[3])) return kFrameBadBytes;
   const Checksum sum = FrameChecksum(frame);
-  if (sum.etxPosition + 1 >= frame.size() || frame[sum.etxPosition + 1] != sum.lrc) return 2;
-  if (frame[1] != sum.etxPosition + 2) return 3;
-  return 0;
+  if (sum.etxPosition + 1 >= frame.size() || frame[sum.etxPosition + 1] != sum.lrc) {
+    return kFrameBadBytes;
+  }
+  if (frame[1] != sum.etxPosition + 2) return kFrameBadLength;
+  return kFrameGood;
 }
 
 }  // namespace lmk

@@ -28,16 +28,26 @@ struct Checksum {
 // past the end of `bytes`.
 Checksum FrameChecksum(std::span<const std::uint8_t> bytes);
 
+enum FrameBuild : int {
+  kFrameBuilt = 0,
+  kFrameUnframeable = 1,  // nothing to send
+};
+
 // Completes a request holding STX, length, command, data and ETX: the LRC and a 0x00 go
-// after the ETX. 0 with `sendCount` set, or 1 (nothing to send) when the length byte
-// disagrees with the ETX position or there is no ETX.
-int BuildFrame(std::vector<std::uint8_t>& frame, std::size_t& sendCount);
+// after the ETX. kFrameBuilt with `sendCount` set, or kFrameUnframeable when the length
+// byte disagrees with the ETX position or there is no ETX.
+FrameBuild BuildFrame(std::vector<std::uint8_t>& frame, std::size_t& sendCount);
 
 // A request of the program: STX, length, the two command characters, '0', data, ETX
 // (the check byte is left to BuildFrame).
 std::vector<std::uint8_t> MakeRequest(std::string_view command, std::string_view data);
 
-// 0 good; 2 bad command characters or check byte; 3 length byte disagrees.
-int CheckFrame(std::span<const std::uint8_t> frame);
+enum FrameVerdict : int {
+  kFrameGood = 0,
+  kFrameBadBytes = 2,   // bad command characters or check byte
+  kFrameBadLength = 3,  // the length byte disagrees
+};
+
+FrameVerdict CheckFrame(std::span<const std::uint8_t> frame);
 
 }  // namespace lmk

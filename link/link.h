@@ -7,11 +7,31 @@
 
 #include "event_pump.h"
 #include "port.h"
+#include "result_codes.h"
 
 namespace lmk {
 
 inline constexpr int kReceiveIdle = -1;
 inline constexpr std::size_t kReceiveBufferSize = 256;
+
+// What one call of the frame collector found.
+enum class FrameReceipt {
+  kReady,        // a complete frame with a good check byte
+  kNothing,      // nothing (more) came
+  kBad,          // a bad or oversize frame
+  kEmptyLength,  // a frame whose length byte is 0
+};
+
+enum SendOutcome : int {
+  kRequestSent = 0,
+  kRequestUnframeable = 1,  // BuildFrame refused it: nothing went out
+  kRequestNotWritten = -1,
+};
+
+enum DrainOutcome : int {
+  kLineDrained = 0,
+  kLineStillTalking = 2,  // bytes kept coming
+};
 
 // The framed exchange over the port: the frame collector with its state kept between
 // calls, and the wait routines every request collects its reply through.
@@ -21,21 +41,20 @@ class Link {
   Link(Port& port, EventPump& pump, const int& abortFlag)
       : port_(port), pump_(pump), abortFlag_(abortFlag) {}
 
-  // 0 frame ready; 1 nothing (more) came; 2 bad or oversize frame; 10 length byte 0.
-  int ReceiveFrame();
+  FrameReceipt ReceiveFrame();
 
-  int AwaitAnswer();
-  int AwaitStatus();
-  int AwaitConfirmation();
-  int AwaitAnswerAbortable();
-  int AwaitFollowUp();
+  ResultCode AwaitAnswer();
+  ResultCode AwaitStatus();
+  ResultCode AwaitConfirmation();
+  ResultCode AwaitAnswerAbortable();
+  ResultCode AwaitFollowUp();
 
-  int SendStatusFrame(std::uint8_t status);
-  int DrainLine();
-  int AcknowledgeAndDrain();
+  PortWrite SendStatusFrame(std::uint8_t status);
+  DrainOutcome DrainLine();
+  DrainOutcome AcknowledgeAndDrain();
 
-  // BuildFrame + WriteBytes; 0 sent, 1 refused by BuildFrame, -1 write failed.
-  int SendRequest(std::vector<std::uint8_t> request);
+  // BuildFrame + WriteBytes.
+  SendOutcome SendRequest(std::vector<std::uint8_t> request);
 
   const std::array<std::uint8_t, kReceiveBufferSize>& ReceiveBuffer() const { return buffer_; }
   // The last complete frame: its length byte bounds what a caller may read.
@@ -46,9 +65,10 @@ class Link {
   EventPump& pump() { return pump_; }
 
  private:
-  int CollectCheckByte();
-  // One try = one ReceiveFrame; pauses `pauseMs` after each failed try. 0 accepted, 1 none.
-  int Tries(int count, std::uint32_t pauseMs);
+  FrameReceipt CollectCheckByte();
+  // One try = one ReceiveFrame; pauses `pauseMs` after each failed try. True when a frame
+  // was accepted.
+  bool Tries(int count, std::uint32_t pauseMs);
 
   Port& port_;
   EventPump& pump_;

@@ -2,31 +2,31 @@
 
 namespace lmk {
 
-int Port::OpenPort(int n, int baud) {
-  if (n < 1 || n > 16) return 1;
+PortOpening Port::OpenPort(int n, int baud) {
+  if (n < kFirstPort || n > kLastPort) return kNoSuchPort;
   line_.Close();
-  return line_.Open(n, baud);
+  return static_cast<PortOpening>(line_.Open(n, baud));
 }
 
 void Port::ClosePort() { line_.Close(); }
 
-int Port::WriteBytes(std::span<const std::uint8_t> bytes) {
-  if (!line_.IsOpen()) return -1;
+PortWrite Port::WriteBytes(std::span<const std::uint8_t> bytes) {
+  if (!line_.IsOpen()) return kPortWriteFailed;
   line_.PurgeTransmit();
-  if (!line_.Write(bytes)) return -1;
+  if (!line_.Write(bytes)) return kPortWriteFailed;
   PumpWait(pump_, 0);
-  return 0;
+  return kPortWritten;
 }
 
-int Port::WriteByte(std::uint8_t byte) {
-  if (!line_.IsOpen()) return -1;
+PortWrite Port::WriteByte(std::uint8_t byte) {
+  if (!line_.IsOpen()) return kPortWriteFailed;
   line_.PurgeTransmit();
-  return line_.Write(std::span<const std::uint8_t>(&byte, 1)) ? 0 : -1;
+  return line_.Write(std::span<const std::uint8_t>(&byte, 1)) ? kPortWritten : kPortWriteFailed;
 }
 
-int Port::ReadByte(std::uint8_t& byte) {
-  if (!line_.IsOpen()) return 0;
-  return line_.ReadByte(byte) ? 1 : 0;
+ByteRead Port::ReadByte(std::uint8_t& byte) {
+  if (!line_.IsOpen()) return kNoByte;
+  return line_.ReadByte(byte) ? kByteRead : kNoByte;
 }
 
 }  // namespace lmk

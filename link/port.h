@@ -8,6 +8,32 @@
 
 namespace lmk {
 
+// The ports the program knows: Com 1 .. Com 16.
+inline constexpr int kFirstPort = 1;
+inline constexpr int kLastPort = 16;
+
+// How an open ends: the port is open, or why not.
+enum PortOpening : int {
+  kPortOpened = 0,
+  kNoSuchPort = 1,  // n outside kFirstPort..kLastPort
+  // The failing step of the line (SerialLine::Open).
+  kDeviceNotOpened = 3,
+  kSettingsNotRead = 4,
+  kSettingsNotSet = 5,
+  kTimeoutsNotRead = 6,
+  kTimeoutsNotSet = 7,
+};
+
+enum PortWrite : int {
+  kPortWritten = 0,
+  kPortWriteFailed = -1,
+};
+
+enum ByteRead : int {
+  kNoByte = 0,
+  kByteRead = 1,
+};
+
 // The one serial port of the program (the `PortHandle`): open only while an action runs.
 class Port {
  public:
@@ -16,16 +42,15 @@ class Port {
   Port(const Port&) = delete;
   Port& operator=(const Port&) = delete;
 
-  // 0 ok; 1 n outside 1..16; 3..7 the failing step of the line.
-  int OpenPort(int n, int baud);
+  PortOpening OpenPort(int n, int baud);
   void ClosePort();
   bool IsOpen() const { return line_.IsOpen(); }
 
-  // 0 written; -1 no port or the write failed.
-  int WriteBytes(std::span<const std::uint8_t> bytes);
-  int WriteByte(std::uint8_t byte);
-  // 1 a byte came; 0 none within the read timeout.
-  int ReadByte(std::uint8_t& byte);
+  // kPortWriteFailed: no port, or the write failed.
+  PortWrite WriteBytes(std::span<const std::uint8_t> bytes);
+  PortWrite WriteByte(std::uint8_t byte);
+  // kNoByte: none within the read timeout.
+  ByteRead ReadByte(std::uint8_t& byte);
 
  private:
   SerialLine& line_;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "baud_rates.h"
+
 namespace lmk {
 
 // The device behind port n (Com 1..16). `Port` keeps the rules; a line only moves bytes.
@@ -24,8 +26,5 @@ class SerialLine {
   // True with a byte, false when none came within the read timeout.
   virtual bool ReadByte(std::uint8_t& byte) = 0;
 };
-
-// Longest wait for one byte at a baud rate, in milliseconds.
-std::uint32_t ReadTimeoutMs(int baud);
 
 }  // namespace lmk

@@ -7,7 +7,7 @@ namespace lmk {
 namespace {
 
 // Position 5 of an accepted frame: a refusal gives its code, anything else `otherwise`.
-int StatusResult(std::uint8_t status, int otherwise) {
+ResultCode StatusResult(std::uint8_t status, ResultCode otherwise) {
   switch (status) {
     case kNak: return kRefusedNak;
     case kCan: return kRefusedCan;
@@ -24,28 +24,28 @@ constexpr std::uint32_t kSecondPhasePause = 25;
 
 }  // namespace
 
-int Link::Tries(int count, std::uint32_t pauseMs) {
+bool Link::Tries(int count, std::uint32_t pauseMs) {
   for (int i = 0; i < count; ++i) {
-    if (ReceiveFrame() == 0) return 0;
+    if (ReceiveFrame() == FrameReceipt::kReady) return true;
     PumpWait(pump_, pauseMs);
   }
-  return 1;
+  return false;
 }
 
-int Link::AwaitAnswer() {
-  if (Tries(50, 15) != 0) return kNoAnswer;
+ResultCode Link::AwaitAnswer() {
+  if (!Tries(50, 15)) return kNoAnswer;
   if (IsRefusal(buffer_[5])) return StatusResult(buffer_[5], kOk);
   return AwaitFollowUp();
 }
 
-int Link::AwaitStatus() {
-  if (Tries(2, 1) != 0) return kNoAnswer;
+ResultCode Link::AwaitStatus() {
+  if (!Tries(2, 1)) return kNoAnswer;
   return StatusResult(buffer_[5], kOk);
 }
 
-int Link::AwaitConfirmation() {
+ResultCode Link::AwaitConfirmation() {
   for (int i = 0; i < 50; ++i) {
-    if (ReceiveFrame() == 0) {
+    if (ReceiveFrame() == FrameReceipt::kReady) {
       return buffer_[5] == kAck ? kOk : StatusResult(buffer_[5], kInternalError);
     }
     PumpWait(pump_, 1);
@@ -57,10 +57,10 @@ int Link::AwaitConfirmation() {
   return kNoAnswer;
 }
 
-int Link::AwaitAnswerAbortable() {
+ResultCode Link::AwaitAnswerAbortable() {
   bool accepted = false;
   for (int i = 0; i < 30 && !accepted; ++i) {
-    if (ReceiveFrame() == 0) {
+    if (ReceiveFrame() == FrameReceipt::kReady) {
       accepted = true;
     } else if (abortFlag_ == 1) {
       AcknowledgeAndDrain();
@@ -75,8 +75,8 @@ int Link::AwaitAnswerAbortable() {
   return AwaitFollowUp();
 }
 
-int Link::AwaitFollowUp() {
-  if (Tries(kSecondPhaseTries, kSecondPhasePause) != 0) return kNoAnswer;
+ResultCode Link::AwaitFollowUp() {
+  if (!Tries(kSecondPhaseTries, kSecondPhasePause)) return kNoAnswer;
   if (buffer_[1] != kStatusFrameLength) return kOk;
   return StatusResult(buffer_[5], kOk);
 }

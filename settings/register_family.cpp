@@ -1,26 +1,25 @@
+#include "register_models.h"
 #include "register_tables.h"
 
 namespace lmk {
 
 namespace {
 
-struct ModelTable {
-  int model;
-  const RegisterTable& (*table)();
-};
-
-constexpr ModelTable kModelTables[] = {
-    {249, RegisterTableA}, {250, RegisterTableA}, {252, RegisterTableA},
-    {6, RegisterTableB},   {7, RegisterTableC},   {4, RegisterTableD},
-};
+const RegisterTable& FamilyTable(RegisterFamily family) {
+  switch (family) {
+    case RegisterFamily::A: return RegisterTableA();
+    case RegisterFamily::B: return RegisterTableB();
+    case RegisterFamily::C: return RegisterTableC();
+    case RegisterFamily::D: break;
+  }
+  return RegisterTableD();
+}
 
 }  // namespace
 
 const RegisterTable* RegisterTableOf(int model) {
-  for (const auto& entry : kModelTables) {
-    if (entry.model == model) return &entry.table();
-  }
-  return nullptr;
+  const RegisterModelRow* row = FindRegisterModel(model);
+  return row == nullptr ? nullptr : &FamilyTable(row->family);
 }
 
 const RegisterSettingRow* RegisterSettingAt(int model, int entryIndex) {

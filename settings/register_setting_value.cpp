@@ -6,15 +6,12 @@
 #include "cp1251.h"
 #include "digits.h"
 #include "register_tables.h"
-#include "result_codes.h"
 
 namespace lmk {
 
 namespace {
 
 constexpr std::size_t kValueLimit = 40;
-// The read handler ends without a message on this code.
-constexpr int kQuietEnding = 1;
 
 // The value digit the register reports as third character; -1 when above `highest`.
 int ValueDigit(std::string_view value, char highest) {
@@ -22,29 +19,30 @@ int ValueDigit(std::string_view value, char highest) {
   return value[2] - '0';
 }
 
-int ShowChoice(Control& nastr, const std::vector<std::string>& names, std::string_view value) {
+RegisterShowing ShowChoice(Control& nastr, const std::vector<std::string>& names,
+                           std::string_view value) {
   const int digit = ValueDigit(value, static_cast<char>('0' + names.size() - 1));
-  if (digit < 0) return kInternalError;
+  if (digit < 0) return kRegisterUnreadable;
   nastr.items = names;
   nastr.selected = digit;
-  return kOk;
+  return kRegisterShown;
 }
 
-int ShowNumber(Control& edit, std::string_view value) {
+RegisterShowing ShowNumber(Control& edit, std::string_view value) {
   std::string text(value);
   StripLeadingZeros(text, '0');
   edit.caption = text;
-  return kOk;
+  return kRegisterShown;
 }
 
-int ShowReserved(Control& nastr, char highest, std::string_view value) {
-  if (ValueDigit(value, highest) < 0) return kInternalError;
+RegisterShowing ShowReserved(Control& nastr, char highest, std::string_view value) {
+  if (ValueDigit(value, highest) < 0) return kRegisterUnreadable;
   nastr.items = {cp1251("Резерв")};
   nastr.selected = 0;
-  return kNotDone;
+  return kRegisterReserved;
 }
 
-int ShowSetting(MainForm& form, const RegisterValueKind& kind, std::string_view value) {
+RegisterShowing ShowSetting(MainForm& form, const RegisterValueKind& kind, std::string_view value) {
   switch (kind.kind) {
     case RegisterEntryKind::Choice:
       return ShowChoice(form.nastr, RegisterValueList(kind.valueList), value);
@@ -52,21 +50,22 @@ int ShowSetting(MainForm& form, const RegisterValueKind& kind, std::string_view 
     case RegisterEntryKind::Reserved: return ShowReserved(form.nastr, kind.highestReserved, value);
     case RegisterEntryKind::Command: break;
   }
-  return kInternalError;
+  return kRegisterUnreadable;
 }
 
 }  // namespace
 
-int ShowRegisterSettingValue(MainForm& form, int model, int entryIndex, std::string_view value) {
+RegisterShowing ShowRegisterSettingValue(MainForm& form, int model, int entryIndex,
+                                         std::string_view value) {
   form.nastr.items.clear();
   form.nastr.selected = -1;
   form.Edit1.caption.clear();
-  if (!HasRegisterFamily(model)) return kInternalError;
+  if (!HasRegisterFamily(model)) return kRegisterUnreadable;
   if (const RegisterSettingRow* row = RegisterSettingAt(model, entryIndex)) {
     return ShowSetting(form, row->value, value.substr(0, kValueLimit));
   }
   const bool command = entryIndex == 0 || entryIndex == RegisterFactoryEntry(model);
-  return command ? kQuietEnding : kInternalError;
+  return command ? kRegisterNothingToShow : kRegisterUnreadable;
 }
 
 }  // namespace lmk

@@ -30,10 +30,11 @@ struct RegisterSettingRow {
 
 using RegisterTable = std::vector<RegisterSettingRow>;
 
-const RegisterTable& RegisterTableA();  // models 249, 250, 252
-const RegisterTable& RegisterTableB();  // model 6
-const RegisterTable& RegisterTableC();  // model 7
-const RegisterTable& RegisterTableD();  // model 4
+// The tables of the families A .. D (see kRegisterModels).
+const RegisterTable& RegisterTableA();
+const RegisterTable& RegisterTableB();
+const RegisterTable& RegisterTableC();
+const RegisterTable& RegisterTableD();
 
 // Value names of list 1..30, position = value.
 const std::vector<std::string>& RegisterValueList(int number);

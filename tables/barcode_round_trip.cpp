@@ -23,15 +23,18 @@ void RunBarcodeWindow(Service& service, BarcodeWindow& window, std::string_view 
   state.BarcodeDone = 0;
   window.Run(service);
   service.form.windowVisible = true;
-  Hide(service.form, {&MainForm::nastr, &MainForm::Edit1});
+  Hide(service.form, {kValueList, kValueField});
 }
 
 ReadOutcome WriteBack(Service& service) {
-  const int sent = SendWriteRequest(service);
-  if (sent == kWriteRefused) return QuietEnding();
-  if (sent == kRefusedNak || sent == kInternalError) return {sent};
+  switch (SendWriteRequest(service)) {
+    case kWriteSent: break;
+    case kWriteRefused: return QuietEnding();
+    case kWriteNoRequest: return {kInternalError};
+    case kWriteNotDone: return {kNotDone};
+  }
   PumpWait(service.pump, 100);
-  const int answer = service.link.AwaitAnswer();
+  const ResultCode answer = service.link.AwaitAnswer();
   if (answer == kNoAnswer) return QuietEnding();
   return {answer};
 }
@@ -40,7 +43,7 @@ ReadOutcome WriteBack(Service& service) {
 
 ReadOutcome EditBarcodeLayouts(Service& service, BarcodeWindow& window, std::string_view value) {
   RunBarcodeWindow(service, window, value);
-  if (service.state.BarcodeDone != kBarcodesSaved) return {kBarcodesNotSaved};
+  if (service.state.BarcodeDone != kBarcodesSaved) return QuietEnding();
   return WriteBack(service);
 }
 

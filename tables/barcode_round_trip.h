@@ -8,11 +8,9 @@
 
 namespace lmk {
 
-// Code of a read whose barcode layouts were not saved: it ends without a message.
-inline constexpr int kBarcodesNotSaved = 20;
-
 // Opens the barcode window on the layouts just read (`value`, 20 characters) with the main
-// window hidden, and writes them back when they are saved. The port stays open throughout.
+// window hidden, and writes them back when they are saved. Layouts not saved end the read
+// without a message. The port stays open throughout.
 ReadOutcome EditBarcodeLayouts(Service& service, BarcodeWindow& window, std::string_view value);
 
 }  // namespace lmk

@@ -1,9 +1,10 @@
+#include "entry_lists.h"
 #include "form_controls.h"
-#include "handlers.h"
 #include "register_settings.h"
 #include "table_groups.h"
 #include "table_handlers.h"
 #include "terminal_settings.h"
+#include "value_field.h"
 
 namespace lmk {
 
@@ -36,7 +37,7 @@ void ChooseTerminalSetting(Service& service, int index) {
 }
 
 void ChooseKey(MainForm& form, int index) {
-  const bool key = index != kKeyboardPrintEntry && index != kKeyboardFactoryEntry;
+  const bool key = !IsCommandEntry(kKeyboardLayout, 0, index);
   form.BitBtn3.visible = key;
   form.Edit1.visible = key;
 }
@@ -47,11 +48,11 @@ void ChooseGoodsOperation(Service& service, int index) {
   const bool takesNumber = oneRecord || index == kGoodsPartialLoad || index == kGoodsUnload;
   form.Edit1.visible = takesNumber;
   if (oneRecord) {
-    Show(form, {&MainForm::BitBtn7, &MainForm::BitBtn8, &MainForm::BitBtn9});
-    Hide(form, {&MainForm::BitBtn5});
+    Show(form, {kFindButton, kViewButton, kEditButton});
+    Hide(form, {kRunButton});
   } else {
-    Hide(form, {&MainForm::BitBtn7, &MainForm::BitBtn8, &MainForm::BitBtn9, &MainForm::BitBtn10});
-    Show(form, {&MainForm::BitBtn5});
+    Hide(form, {kFindButton, kViewButton, kEditButton, kStartButton});
+    Show(form, {kRunButton});
   }
   if (takesNumber) Edit1Change(service, "");
   if (index == kGoodsPartialLoad || index == kGoodsUnload) Edit1Change(service, "1-60000");

@@ -34,6 +34,13 @@ std::vector<std::string> TerminalSettingNames() {
 
 }  // namespace
 
+bool IsCommandEntry(int group, int registerModel, int entryIndex) {
+  const TableGroupRow* row = FindTableGroup(group);
+  if (row == nullptr || !row->commandEnds) return false;
+  const auto last = static_cast<int>(GroupEntries(group, registerModel).size()) - 1;
+  return entryIndex == 0 || entryIndex == last;
+}
+
 std::vector<std::string> GroupEntries(int group, int registerModel) {
   switch (group) {
     case kOperatorNames:

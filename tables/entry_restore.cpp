@@ -1,22 +1,18 @@
 #include "entry_restore.h"
 
 #include "cp1251.h"
+#include "entry_lists.h"
 #include "form_controls.h"
-#include "handlers.h"
-#include "register_settings.h"
 #include "result_codes.h"
 #include "result_messages.h"
 #include "table_groups.h"
 #include "terminal_setting_parts.h"
 #include "terminal_settings.h"
+#include "value_field.h"
 
 namespace lmk {
 
 namespace {
-
-constexpr int kTerminalPrintEntry = 0;
-constexpr int kTerminalFactoryEntry = 63;
-constexpr int kRegisterPrintEntry = 0;
 
 const TerminalSettingEntry* ChosenTerminalSetting(const ServiceState& state) {
   const auto& entries = TerminalSettingEntries();
@@ -34,8 +30,8 @@ void ShowTerminalSettingEditor(MainForm& form, const ServiceState& state) {
 
 void ShowEditor(MainForm& form, const ServiceState& state) {
   if (IsPlainValueGroup(state.TableGroup)) {
-    Show(form, {&MainForm::Edit1});
-    Hide(form, {&MainForm::nastr});
+    Show(form, {kValueField});
+    Hide(form, {kValueList});
   } else if (state.TableGroup == kTerminalSettings) {
     ShowTerminalSettingEditor(form, state);
   }
@@ -43,17 +39,7 @@ void ShowEditor(MainForm& form, const ServiceState& state) {
 
 // Print and factory entries: only the write button has something to do.
 bool CannotBeRead(const ServiceState& state) {
-  switch (state.TableGroup) {
-    case kTerminalSettings:
-      return state.EntryIndex == kTerminalPrintEntry || state.EntryIndex == kTerminalFactoryEntry;
-    case kKeyboardLayout:
-      return state.EntryIndex == kKeyboardPrintEntry || state.EntryIndex == kKeyboardFactoryEntry;
-    case kRegisterSettings:
-      return state.EntryIndex == kRegisterPrintEntry ||
-             state.EntryIndex == RegisterFactoryEntry(state.RegisterModel);
-    default:
-      return false;
-  }
+  return IsCommandEntry(state.TableGroup, state.RegisterModel, state.EntryIndex);
 }
 
 bool WriteButtonShown(const ServiceState& state) {
@@ -65,32 +51,32 @@ bool WriteButtonShown(const ServiceState& state) {
 }  // namespace
 
 void ShowEntryWaiting(MainForm& form) {
-  Hide(form, {&MainForm::BitBtn4, &MainForm::BitBtn3, &MainForm::BitBtn2, &MainForm::BitBtn1});
-  Show(form, {&MainForm::Label5});
+  Hide(form, {kWriteButton, kReadButton, kConnectButton, kExitButton});
+  Show(form, {kWaitLabel});
 }
 
 void RestoreEntryControls(Service& service) {
   auto& form = service.form;
   const auto& state = service.state;
   form.BitBtn4.visible = WriteButtonShown(state);
-  Show(form, {&MainForm::BitBtn3});
-  Hide(form, {&MainForm::Label5});
+  Show(form, {kReadButton});
+  Hide(form, {kWaitLabel});
   form.Label10.visible = IsRulerGroup(state.TableGroup);
   ShowEditor(form, state);
   if (CannotBeRead(state)) {
     Edit1Change(service, "");
-    Hide(form, {&MainForm::BitBtn3, &MainForm::Edit1, &MainForm::nastr});
+    Hide(form, {kReadButton, kValueField, kValueList});
   }
 }
 
 void ShowTableResult(Dialogs& dialogs, int code) {
   if (code == kNotDone) {
     dialogs.ShowMessage(cp1251("Не выполнено"));
-  } else if (code >= kOk && code < kNotDone) {
+  } else if (IsExchangeResult(code)) {
     ShowResultMessage(dialogs, code);
   }
 }
 
-void ShowConnectionButtons(MainForm& form) { Show(form, {&MainForm::BitBtn2, &MainForm::BitBtn1}); }
+void ShowConnectionButtons(MainForm& form) { Show(form, {kConnectButton, kExitButton}); }
 
 }  // namespace lmk

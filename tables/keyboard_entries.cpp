@@ -5,7 +5,7 @@ namespace lmk {
 
 std::vector<std::string> KeyboardEntries() {
   // Key names in single quotes, padded with blanks to 11 characters.
-  const std::string keyTexts[] = {
+  const std::string keyTexts[kKeyCount] = {
       cp1251("'0'        "), cp1251("'1'        "), cp1251("'2'        "), cp1251("'3'        "),
       cp1251("'4'        "), cp1251("'5'        "), cp1251("'6'        "), cp1251("'7'        "),
       cp1251("'8'        "), cp1251("'9'        "), cp1251("'00'       "), cp1251("'.'        "),

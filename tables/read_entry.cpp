@@ -1,7 +1,6 @@
 #include "barcode_round_trip.h"
 #include "entry_number.h"
 #include "entry_restore.h"
-#include "handlers.h"
 #include "register_setting_value.h"
 #include "result_messages.h"
 #include "selected_port.h"
@@ -10,20 +9,19 @@
 #include "table_handlers.h"
 #include "terminal_setting_parts.h"
 #include "terminal_settings.h"
+#include "value_field.h"
 
 namespace lmk {
 
 namespace {
 
-// ShowRegisterSettingValue on a print or factory entry: nothing shown, no message.
-constexpr int kRegisterNothingToShow = 1;
-
 ReadOutcome ShowTerminalSetting(Service& service, BarcodeWindow& window, const std::string& value) {
   const auto& state = service.state;
   service.form.nastr.items.clear();
-  const int code = ShowSettingValue(service, state.SettingNumber, state.FieldNumber, value);
-  if (code == kSettingNothingToShow) return QuietEnding();
-  if (code != kOk) return {code};
+  const SettingShowing shown =
+      ShowSettingValue(service, state.SettingNumber, state.FieldNumber, value);
+  if (shown == kSettingNothingToShow) return QuietEnding();
+  if (shown == kSettingUnreadable) return {kInternalError};
   if (state.SettingNumber == kBarcodeSetting) {
     return EditBarcodeLayouts(service, window, value);
   }
@@ -35,14 +33,18 @@ ReadOutcome ShowRegisterSetting(Service& service, const std::string& value) {
   const auto& state = service.state;
   Edit1Change(service, "");
   form.nastr.items.clear();
-  int code = kInternalError;
-  if (state.RegisterModel != 0) {
-    code = ShowRegisterSettingValue(form, state.RegisterModel, state.EntryIndex, value);
-    // The number shown is what a write of the entry takes next.
-    Edit1Change(service, form.Edit1.caption);
+  if (state.RegisterModel == 0) return {kInternalError};
+  const RegisterShowing shown =
+      ShowRegisterSettingValue(form, state.RegisterModel, state.EntryIndex, value);
+  // The number shown is what a write of the entry takes next.
+  Edit1Change(service, form.Edit1.caption);
+  switch (shown) {
+    case kRegisterShown: return {kOk};
+    case kRegisterNothingToShow: return QuietEnding();
+    case kRegisterReserved: return {kNotDone};
+    case kRegisterUnreadable: break;
   }
-  if (code == kRegisterNothingToShow) return QuietEnding();
-  return {code};
+  return {kInternalError};
 }
 
 ReadOutcome ShowValue(Service& service, BarcodeWindow& window, const std::string& value) {
@@ -61,7 +63,7 @@ ReadOutcome ReadOnPort(Service& service, BarcodeWindow& window) {
   PumpWait(service.pump, 100);
   std::string entryNumber;
   std::string value;
-  const int code = ReadEntryReply(service, entryNumber, value);
+  const ResultCode code = ReadEntryReply(service, entryNumber, value);
   if (code != kOk) return {code};
   if (EntryNumberValue(entryNumber) != service.state.SettingNumber + 1) return {kInternalError};
   return ShowValue(service, window, value);

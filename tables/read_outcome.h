@@ -7,7 +7,7 @@ namespace lmk {
 // How a read ends: its code, and whether the code's message is left out (a value with
 // nothing to show, a failed write-back of the barcode layouts).
 struct ReadOutcome {
-  int code = kOk;
+  ResultCode code = kOk;
   bool quiet = false;
 };
 

@@ -18,30 +18,8 @@ constexpr std::size_t kAnswerFrameOverhead = 9;
 constexpr std::size_t kValueLimit = 40;
 
 std::string_view ReadCommand(int group) {
-  switch (group) {
-    case kOperatorNames:
-      return "12";
-    case kDepartmentNames:
-      return "13";
-    case kTaxNames:
-      return "14";
-    case kReceiptTexts:
-      return "15";
-    case kPaymentNames:
-      return "16";
-    case kTaxRates:
-      return "17";
-    case kPasswords:
-      return "18";
-    case kTerminalSettings:
-      return "40";
-    case kKeyboardLayout:
-      return "42";
-    case kRegisterSettings:
-      return "51";
-    default:
-      return {};
-  }
+  const TableGroupRow* row = FindTableGroup(group);
+  return row == nullptr ? std::string_view{} : row->readCommand;
 }
 
 std::string FrameText(std::span<const std::uint8_t> frame, std::size_t first, std::size_t count) {
@@ -52,15 +30,15 @@ std::string FrameText(std::span<const std::uint8_t> frame, std::size_t first, st
 
 }  // namespace
 
-int SendReadRequest(Service& service) {
+SendOutcome SendReadRequest(Service& service) {
   const std::string_view command = ReadCommand(service.state.TableGroup);
-  if (command.empty()) return kInternalError;
+  if (command.empty()) return kRequestUnframeable;
   return service.link.SendRequest(
       MakeRequest(command, EntryNumberText(service.state.SettingNumber + 1)));
 }
 
-int ReadEntryReply(Service& service, std::string& entryNumber, std::string& value) {
-  const int code = service.link.AwaitAnswerAbortable();
+ResultCode ReadEntryReply(Service& service, std::string& entryNumber, std::string& value) {
+  const ResultCode code = service.link.AwaitAnswerAbortable();
   if (code != kOk) return code;
   const auto frame = service.link.LastFrame();
   entryNumber = FrameText(frame, kEntryNumberPosition, 2);

@@ -20,22 +20,25 @@ void BitBtn3Click(Service& service, BarcodeWindow& barcodeWindow);
 // "Записать в ЛМК": writes the value of the chosen entry.
 void BitBtn4Click(Service& service);
 
-// The read request of the chosen entry (entry number SettingNumber + 1). The link's
-// result: 0 sent, 1 refused by BuildFrame, -1 the write failed; 6 for a group that has
-// nothing to read, with nothing sent.
-int SendReadRequest(Service& service);
+// The read request of the chosen entry (entry number SettingNumber + 1). A group that has
+// nothing to read sends nothing, as an unframeable request does.
+SendOutcome SendReadRequest(Service& service);
 
 // Waits for the answer to a read: 0 with the entry number (2 characters) and the value
 // (at most 40 characters); otherwise the wait's ResultCode.
-int ReadEntryReply(Service& service, std::string& entryNumber, std::string& value);
+ResultCode ReadEntryReply(Service& service, std::string& entryNumber, std::string& value);
 
-// SendWriteRequest sent nothing: a refused value (its message shown), a declined reset, or a
-// group without a write.
-inline constexpr int kWriteRefused = 1;
+// How SendWriteRequest ends.
+enum WriteSending : int {
+  kWriteSent = 0,
+  // Nothing sent, and nothing more to say: a refused value (its message shown), a declined
+  // terminal reset, a group without a write, or a value that cannot be framed.
+  kWriteRefused,
+  kWriteNoRequest,  // no request for the entry: reported as an internal error
+  kWriteNotDone,    // a declined register reset or a reserved register entry
+};
 
-// Checks and sends the value of the chosen entry without waiting for the answer:
-// 0 sent; kWriteRefused; 6 no request for the entry; 7 not done (a declined register reset or a
-// reserved register entry).
-int SendWriteRequest(Service& service);
+// Checks and sends the value of the chosen entry without waiting for the answer.
+WriteSending SendWriteRequest(Service& service);
 
 }  // namespace lmk

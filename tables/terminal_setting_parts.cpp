@@ -5,6 +5,7 @@
 
 #include "cp1251.h"
 #include "digits.h"
+#include "register_models.h"
 
 namespace lmk {
 
@@ -125,18 +126,19 @@ const std::vector<SettingPart>& Parts() {
   return parts;
 }
 
-struct CutNames {
-  std::vector<int> models;
-  Names names;
-};
-
-const std::vector<CutNames>& CutNamesByModel() {
-  static const std::vector<CutNames> table = {
-      {{250, 249, 252},
-       {cp1251("Отрезка включена"), cp1251("Частичная отрезка"), cp1251("Отрезка запрещена")}},
-      {{7}, {cp1251("Отрезка включена"), cp1251("Резерв"), cp1251("Отрезка запрещена")}},
-  };
-  return table;
+const Names& CutNames(CutChoices choices) {
+  static const Names partial{cp1251("Отрезка включена"), cp1251("Частичная отрезка"),
+                             cp1251("Отрезка запрещена")};
+  static const Names reserve{cp1251("Отрезка включена"), cp1251("Резерв"),
+                             cp1251("Отрезка запрещена")};
+  static const Names none;
+  switch (choices) {
+    case CutChoices::Partial: return partial;
+    case CutChoices::Reserve: return reserve;
+    case CutChoices::None:
+    case CutChoices::Unsupported: break;
+  }
+  return none;
 }
 
 }  // namespace
@@ -168,16 +170,14 @@ std::string InitialSettingValue(int setting) {
 }
 
 const std::vector<std::string>& PartNames(const SettingPart& part, int registerModel) {
-  static const Names none;
   if (!part.namesByModel) return part.names;
-  for (const auto& entry : CutNamesByModel()) {
-    if (std::find(entry.models.begin(), entry.models.end(), registerModel) != entry.models.end()) {
-      return entry.names;
-    }
-  }
-  return none;
+  const RegisterModelRow* row = FindRegisterModel(registerModel);
+  return CutNames(row == nullptr ? CutChoices::None : row->cut);
 }
 
-bool CutUnsupported(int registerModel) { return registerModel == 6; }
+bool CutUnsupported(int registerModel) {
+  const RegisterModelRow* row = FindRegisterModel(registerModel);
+  return row != nullptr && row->cut == CutChoices::Unsupported;
+}
 
 }  // namespace lmk

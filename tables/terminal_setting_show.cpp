@@ -1,8 +1,7 @@
 #include "cp1251.h"
-#include "handlers.h"
-#include "result_codes.h"
 #include "terminal_setting_parts.h"
 #include "terminal_settings.h"
+#include "value_field.h"
 
 namespace lmk {
 
@@ -13,20 +12,20 @@ int LastAcceptedDigit(const SettingPart& part, const std::vector<std::string>& n
   return static_cast<int>(names.size()) - 1;
 }
 
-int ShowListPart(Service& service, const SettingPart& part, std::string_view value) {
+SettingShowing ShowListPart(Service& service, const SettingPart& part, std::string_view value) {
   const int model = service.state.RegisterModel;
   const auto& names = PartNames(part, model);
   if (part.namesByModel && names.empty()) {
     if (CutUnsupported(model)) service.dialogs.ShowMessage(cp1251("Отрезка не поддерживается"));
-    return kOk;
+    return kSettingShown;
   }
-  if (value.size() < LayoutLength(part.setting)) return kInternalError;
+  if (value.size() < LayoutLength(part.setting)) return kSettingUnreadable;
   const int digit = value[part.first] - '0';
-  if (digit < 0 || digit > LastAcceptedDigit(part, names)) return kInternalError;
+  if (digit < 0 || digit > LastAcceptedDigit(part, names)) return kSettingUnreadable;
   service.form.nastr.items = names;
   // A digit without a name (13.Дисконт holding 1) is accepted but not selected.
   service.form.nastr.selected = digit < static_cast<int>(names.size()) ? digit : -1;
-  return kOk;
+  return kSettingShown;
 }
 
 std::string NumberText(const SettingPart& part, std::string_view value) {
@@ -36,10 +35,10 @@ std::string NumberText(const SettingPart& part, std::string_view value) {
   return std::string(value.substr(part.first, part.count));
 }
 
-int ShowNumberPart(Service& service, const SettingPart& part, std::string_view value) {
-  if (value.size() < LayoutLength(part.setting)) return kInternalError;
+SettingShowing ShowNumberPart(Service& service, const SettingPart& part, std::string_view value) {
+  if (value.size() < LayoutLength(part.setting)) return kSettingUnreadable;
   Edit1Change(service, NumberText(part, value));
-  return kOk;
+  return kSettingShown;
 }
 
 }  // namespace
@@ -49,14 +48,14 @@ bool IsEditFieldSetting(int setting, int field) {
   return part != nullptr && part->kind != PartKind::List;
 }
 
-int ShowSettingValue(Service& service, int setting, int field, std::string_view value) {
+SettingShowing ShowSettingValue(Service& service, int setting, int field, std::string_view value) {
   service.form.nastr.items.clear();
   service.form.nastr.selected = -1;
   Edit1Change(service, "");
   if (setting == kPrintSetting || setting == kFactorySetting) return kSettingNothingToShow;
-  if (setting == kBarcodeSetting) return kOk;
+  if (setting == kBarcodeSetting) return kSettingShown;
   const SettingPart* part = FindSettingPart(setting, field);
-  if (part == nullptr) return kInternalError;
+  if (part == nullptr) return kSettingUnreadable;
   if (part->kind == PartKind::List) return ShowListPart(service, *part, value);
   return ShowNumberPart(service, *part, value);
 }
@@ -67,7 +66,7 @@ void ShowSettingDefault(Service& service, int setting, int field) {
   // A number's initial text is shown as it stands ("90", a one-digit password), not padded
   // to its width as a read would bring it.
   const SettingPart* part = FindSettingPart(setting, field);
-  if (shown == kOk && part != nullptr && part->kind != PartKind::List &&
+  if (shown == kSettingShown && part != nullptr && part->kind != PartKind::List &&
       part->kind != PartKind::AmountWidth) {
     Edit1Change(service, part->initial);
   }

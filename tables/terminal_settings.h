@@ -22,11 +22,20 @@ struct TerminalSettingEntry {
   bool writable;  // write button shown
 };
 
-// Result of ShowSettingValue for the print and factory entries: nothing to show, the read
-// ends without a message.
-inline constexpr int kSettingNothingToShow = 1;
-// Result of TerminalSettingRequest when nothing is to be sent (refused or declined).
-inline constexpr int kSettingWriteRefused = 1;
+// How ShowSettingValue ends.
+enum SettingShowing : int {
+  kSettingShown = 0,
+  kSettingNothingToShow,  // print and factory entries: the read ends without a message
+  kSettingUnreadable,     // a digit outside the list, a value shorter than its layout, or an
+                          // unknown setting or part
+};
+
+// How TerminalSettingRequest ends.
+enum SettingRequestBuild : int {
+  kSettingRequestBuilt = 0,
+  kSettingWriteRefused,  // nothing to send: refused (the reason shown) or declined
+  kSettingUnknown,       // an unknown setting or part
+};
 
 // The 64 entries of the group in EntryIndex order.
 const std::vector<TerminalSettingEntry>& TerminalSettingEntries();
@@ -36,18 +45,17 @@ const std::vector<TerminalSettingEntry>& TerminalSettingEntries();
 bool IsEditFieldSetting(int setting, int field);
 
 // Empties nastr and Edit1, then shows the part `field` of the setting's value as the
-// terminal returns it. 0 shown (36: nothing shown); kSettingNothingToShow for 0 and 35;
-// kInternalError for a digit outside the list, a value shorter than its layout or an
-// unknown setting or part (nastr then stays empty).
-int ShowSettingValue(Service& service, int setting, int field, std::string_view value);
+// terminal returns it (36: nothing shown); kSettingNothingToShow for 0 and 35 (nastr
+// stays empty unless shown).
+SettingShowing ShowSettingValue(Service& service, int setting, int field, std::string_view value);
 
 // Shows the setting's value before anything is read; nothing for 0 and 35.
 void ShowSettingDefault(Service& service, int setting, int field);
 
 // The "41" request for state.SettingNumber / state.FieldNumber, without its check byte.
-// 0 built; kSettingWriteRefused after showing why (or when the factory question is
-// answered No), with `request` left empty; kInternalError for an unknown setting or part.
-int TerminalSettingRequest(Service& service, std::string_view valueText,
-                           std::vector<std::uint8_t>& request);
+// kSettingWriteRefused after showing why (or when the factory question is answered No);
+// `request` is empty unless built.
+SettingRequestBuild TerminalSettingRequest(Service& service, std::string_view valueText,
+                                           std::vector<std::uint8_t>& request);
 
 }  // namespace lmk

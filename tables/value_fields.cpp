@@ -1,26 +1,14 @@
 #include "value_fields.h"
 
-
 #include "cp1251.h"
 #include "digits.h"
+#include "register_models.h"
 #include "table_groups.h"
 
 namespace lmk {
 
 namespace {
 
-struct TextWidth {
-  int group;
-  std::size_t width;
-  std::size_t widthWithModel6;
-};
-
-constexpr TextWidth kTextWidths[] = {
-    {kOperatorNames, 21, 18}, {kDepartmentNames, 40, 38}, {kTaxNames, 40, 38},
-    {kReceiptTexts, 40, 38},  {kPaymentNames, 40, 40},
-};
-
-constexpr int kNarrowTextModel = 6;
 constexpr std::size_t kPasswordWidth = 8;
 constexpr std::size_t kKeyCodeWidth = 3;
 constexpr int kHighestKeyCode = 255;
@@ -31,12 +19,11 @@ CheckedField Refused(std::string refusal) { return {{}, std::move(refusal)}; }
 
 std::string TextField(int group, int registerModel, std::string_view text) {
   if (text.empty()) return " ";
-  for (const auto& row : kTextWidths) {
-    if (row.group != group) continue;
-    return std::string(
-        text.substr(0, registerModel == kNarrowTextModel ? row.widthWithModel6 : row.width));
-  }
-  return std::string(text);
+  const TableGroupRow* row = FindTableGroup(group);
+  if (row == nullptr || row->textWidth == 0) return std::string(text);
+  const RegisterModelRow* model = FindRegisterModel(registerModel);
+  const bool narrow = model != nullptr && model->narrowTexts;
+  return std::string(text.substr(0, narrow ? row->narrowTextWidth : row->textWidth));
 }
 
 CheckedField PasswordField(std::string_view text) {

@@ -10,18 +10,18 @@ namespace {
 
 // How a write ended; only the answer to a request that went out is reported.
 struct WriteOutcome {
-  int code;
-  bool sent;
+  WriteSending sending;
+  ResultCode answer;
 };
 
 WriteOutcome WriteOnPort(Service& service) {
   PortGuard guard(service.port);
   service.state.AbortFlag = 0;
   ShowEntryWaiting(service.form);
-  const int code = SendWriteRequest(service);
-  if (code != kOk) return {code, false};
+  const WriteSending sending = SendWriteRequest(service);
+  if (sending != kWriteSent) return {sending, kOk};
   PumpWait(service.pump, 100);
-  return {service.link.AwaitAnswer(), true};
+  return {sending, service.link.AwaitAnswer()};
 }
 
 }  // namespace
@@ -32,9 +32,9 @@ void BitBtn4Click(Service& service) {
     return;
   }
   const WriteOutcome outcome = WriteOnPort(service);
-  if (!outcome.sent && outcome.code == kNotDone) ShowTableResult(service.dialogs, kNotDone);
+  if (outcome.sending == kWriteNotDone) ShowTableResult(service.dialogs, kNotDone);
   RestoreEntryControls(service);
-  if (outcome.sent) ShowTableResult(service.dialogs, outcome.code);
+  if (outcome.sending == kWriteSent) ShowTableResult(service.dialogs, outcome.answer);
   ShowConnectionButtons(service.form);
 }
 

@@ -1,10 +1,10 @@
 #include <string_view>
 
 #include "cp1251.h"
+#include "entry_lists.h"
 #include "entry_number.h"
 #include "frame.h"
 #include "register_setting_write.h"
-#include "result_codes.h"
 #include "table_groups.h"
 #include "table_handlers.h"
 #include "terminal_settings.h"
@@ -17,25 +17,9 @@ namespace {
 // ValueText as the write works on it: a buffer of 400 characters with its terminator.
 constexpr std::size_t kWorkingCopyLimit = 399;
 
-std::string_view TextCommand(int group) {
-  switch (group) {
-    case kOperatorNames:
-      return "02";
-    case kDepartmentNames:
-      return "03";
-    case kTaxNames:
-      return "04";
-    case kReceiptTexts:
-      return "05";
-    case kPaymentNames:
-      return "06";
-    case kTaxRates:
-      return "07";
-    case kPasswords:
-      return "08";
-    default:
-      return {};
-  }
+std::string_view WriteCommand(int group) {
+  const TableGroupRow* row = FindTableGroup(group);
+  return row == nullptr ? std::string_view{} : row->writeCommand;
 }
 
 CheckedField PlainField(const ServiceState& state, std::string_view text) {
@@ -49,17 +33,39 @@ CheckedField PlainField(const ServiceState& state, std::string_view text) {
   }
 }
 
+// The request builders below answer kWriteSent once `request` is ready to go.
+
+WriteSending FromSetting(SettingRequestBuild built) {
+  switch (built) {
+    case kSettingRequestBuilt: return kWriteSent;
+    case kSettingWriteRefused: return kWriteRefused;
+    case kSettingUnknown: break;
+  }
+  return kWriteNoRequest;
+}
+
+WriteSending FromRegister(RegisterRequestBuild built) {
+  switch (built) {
+    case kRegisterRequestBuilt: return kWriteSent;
+    case kRegisterValueRefused: return kWriteRefused;
+    case kRegisterNotDone: return kWriteNotDone;
+    case kRegisterNoSuchEntry: break;
+  }
+  return kWriteNoRequest;
+}
+
 // Groups 1..7: the entry numbered from 1, then the value.
-int PlainRequest(Service& service, std::string_view text, std::vector<std::uint8_t>& request) {
+WriteSending PlainRequest(Service& service, std::string_view text,
+                          std::vector<std::uint8_t>& request) {
   const auto& state = service.state;
   const CheckedField checked = PlainField(state, text);
   if (!checked.refusal.empty()) {
     service.dialogs.ShowMessage(checked.refusal);
     return kWriteRefused;
   }
-  request = MakeRequest(TextCommand(state.TableGroup),
+  request = MakeRequest(WriteCommand(state.TableGroup),
                         EntryNumberText(state.EntryIndex + 1) + checked.field);
-  return kOk;
+  return kWriteSent;
 }
 
 bool ConfirmFactoryLayout(Dialogs& dialogs) {
@@ -69,7 +75,8 @@ bool ConfirmFactoryLayout(Dialogs& dialogs) {
 }
 
 // Print and factory layout carry the key code "000"; keys are numbered from 0 here.
-int KeyboardRequest(Service& service, std::string_view text, std::vector<std::uint8_t>& request) {
+WriteSending KeyboardRequest(Service& service, std::string_view text,
+                             std::vector<std::uint8_t>& request) {
   const int entry = service.state.EntryIndex;
   CheckedField checked{"000", {}};
   if (entry == kKeyboardFactoryEntry && !ConfirmFactoryLayout(service.dialogs)) {
@@ -80,38 +87,40 @@ int KeyboardRequest(Service& service, std::string_view text, std::vector<std::ui
     service.dialogs.ShowMessage(checked.refusal);
     return kWriteRefused;
   }
-  request = MakeRequest("43", EntryNumberText(entry) + checked.field);
-  return kOk;
+  request = MakeRequest(WriteCommand(kKeyboardLayout), EntryNumberText(entry) + checked.field);
+  return kWriteSent;
 }
 
-int WriteRequest(Service& service, std::string_view text, std::vector<std::uint8_t>& request) {
+WriteSending WriteRequest(Service& service, std::string_view text,
+                          std::vector<std::uint8_t>& request) {
   const auto& state = service.state;
   switch (state.TableGroup) {
     case kTerminalSettings:
-      return TerminalSettingRequest(service, text, request);
+      return FromSetting(TerminalSettingRequest(service, text, request));
     case kKeyboardLayout:
       return KeyboardRequest(service, text, request);
     case kRegisterSettings:
-      return RegisterSettingRequest(service.dialogs, service.form, state.RegisterModel,
-                                    state.EntryIndex, text, request);
+      return FromRegister(RegisterSettingRequest(service.dialogs, service.form,
+                                                 state.RegisterModel, state.EntryIndex, text,
+                                                 request));
     default:
       break;
   }
-  if (TextCommand(state.TableGroup).empty()) return kWriteRefused;
+  if (WriteCommand(state.TableGroup).empty()) return kWriteRefused;
   return PlainRequest(service, text, request);
 }
 
 }  // namespace
 
-int SendWriteRequest(Service& service) {
+WriteSending SendWriteRequest(Service& service) {
   const std::string workingCopy = service.state.ValueText.substr(0, kWorkingCopyLimit);
   std::vector<std::uint8_t> request;
-  const int code = WriteRequest(service, workingCopy, request);
-  if (code != kOk) return code;
+  const WriteSending built = WriteRequest(service, workingCopy, request);
+  if (built != kWriteSent) return built;
   // A value holding the ETX byte cannot be framed: nothing goes out, and no message.
   // A failed write is left to the answer's wait, which then reports no answer.
-  if (service.link.SendRequest(std::move(request)) == 1) return kWriteRefused;
-  return kOk;
+  if (service.link.SendRequest(std::move(request)) == kRequestUnframeable) return kWriteRefused;
+  return kWriteSent;
 }
 
 }  // namespace lmk

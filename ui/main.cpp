@@ -10,15 +10,15 @@
 #include "qt_dialogs.h"
 #include "qt_event_pump.h"
 #include "service.h"
-#include "termios_line.h"
+#include "system_line.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
 
-  lmk::TermiosLine line;
+  const auto line = lmk::MakeSystemLine();
   lmk::ui::QtEventPump pump;
   lmk::ui::QtDialogs dialogs;
-  lmk::Service service(line, pump, dialogs);
+  lmk::Service service(*line, pump, dialogs);
   lmk::PendingOperations operations;
   dialogs.TitleFrom(service.form.applicationTitle);
   dialogs.RedrawFirst(pump);

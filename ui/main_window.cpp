@@ -49,7 +49,9 @@ QWidget* MainWindow::Create(const ControlPlace& place) {
   switch (place.kind) {
     case ControlKind::Edit: {
       auto* edit = new ValueEdit(this);
-      connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+      // Every change, not only a typed one: a screen reader or a test robot sets the text
+      // directly. The model's own redraws are made with signals blocked.
+      connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
         // The validator lets only Windows-1251 text through.
         const auto bytes = ToCp1251(text);
         if (bytes && bindings_.valueEdited) Run([&] { bindings_.valueEdited(service_, *bytes); });

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "check_byte.h"
 #include "console_fixture.h"
 #include "cp1251.h"
 
@@ -14,13 +15,7 @@ const std::set<std::string> kRefused =
 const std::set<std::string> kPortFailed =
     WithAlwaysVisible({"Label6", "Label7", "BitBtn1", "BitBtn2"});
 
-std::vector<std::uint8_t> Frame(std::string body) {
-  std::vector<std::uint8_t> frame(body.begin(), body.end());
-  std::uint8_t lrc = 0xFF;
-  for (const auto byte : frame) lrc ^= byte;
-  frame.push_back(lrc);
-  return frame;
-}
+std::vector<std::uint8_t> Frame(const std::string& body) { return WithCheckByte(body); }
 
 // Identification answer data from frame position 5 on.
 std::string AnswerData(const std::string& model, const std::string& mode) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "check_byte.h"
 #include "frame.h"
 #include "link.h"
 #include "port.h"
@@ -19,10 +20,7 @@ inline Bytes TerminalFrame(std::string_view command, const Bytes& data) {
   for (const char c : command) frame.push_back(static_cast<std::uint8_t>(c));
   for (const auto b : data) frame.push_back(b);
   frame.push_back(kEtx);
-  std::uint8_t lrc = 0xFF;
-  for (const auto b : frame) lrc ^= b;
-  frame.push_back(lrc);
-  return frame;
+  return WithCheckByte(frame);
 }
 
 inline Bytes StatusFrame(std::uint8_t status) { return TerminalFrame("00", {'0', status}); }

@@ -164,8 +164,14 @@ TEST(PortDeviceTest, BuiltInTableNamesTheUsualLinuxDevices) {
     int n;
     const char* device;
   } cases[] = {
-      {1, "/dev/ttyS0"},    {4, "/dev/ttyS3"},    {5, "/dev/ttyUSB0"}, {12, "/dev/ttyUSB7"},
-      {13, "/dev/ttyACM0"}, {16, "/dev/ttyACM3"}, {0, ""},             {17, ""},
+      {1, "/dev/ttyS0"},
+      {4, "/dev/ttyS3"},
+      {5, "/dev/ttyUSB0"},
+      {12, "/dev/ttyUSB7"},
+      {13, "/dev/ttyACM0"},
+      {16, "/dev/ttyACM3"},
+      {0, ""},
+      {17, ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PortDevice(c.n, empty.path()), fs::path(c.device)) << "Com " << c.n;
@@ -286,8 +292,12 @@ TEST_F(PortTest, SilentLineReadGivesUpAfterThePerBaudTimeout) {
     speed_t speed;
     double timeoutMs;
   } cases[] = {
-      {1200, B1200, 100},    {9600, B9600, 40},       {38400, B38400, 28},
-      {57600, B57600, 20},   {115200, B115200, 117},  {230400, B230400, 200},
+      {1200, B1200, 100},
+      {9600, B9600, 40},
+      {38400, B38400, 28},
+      {57600, B57600, 20},
+      {115200, B115200, 117},
+      {230400, B230400, 200},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.baud);

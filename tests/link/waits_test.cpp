@@ -109,8 +109,12 @@ TEST_F(WaitsTest, BInAnAnswerIsARefusalOnlyInTheFirstPhase) {
     bool statusFirst;
     int result;
   } cases[] = {
-      {kStatus, false, kRefusedB},    {kConfirmation, false, kRefusedB}, {kAnswer, false, kRefusedB},
-      {kAbortable, false, kRefusedB}, {kFollowUp, false, kOk},           {kAnswer, true, kOk},
+      {kStatus, false, kRefusedB},
+      {kConfirmation, false, kRefusedB},
+      {kAnswer, false, kRefusedB},
+      {kAbortable, false, kRefusedB},
+      {kFollowUp, false, kOk},
+      {kAnswer, true, kOk},
       {kAbortable, true, kOk},
   };
   for (const auto& c : cases) {

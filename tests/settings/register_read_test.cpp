@@ -14,7 +14,7 @@ struct ReadCase {
   int model;
   int entry;
   std::string value;
-  int code;
+  RegisterShowing code;
   std::string edit;      // Edit1 afterwards
   std::size_t items;     // nastr items afterwards
   std::string selected;  // nastr's selected item, "" for none
@@ -31,23 +31,23 @@ MainForm StaleForm() {
 
 TEST(RegisterRead, ShowsTheValueByTheEntryKind) {
   const ReadCase cases[] = {
-      {"reserve of model 4 reads 0 or 1", 4, 45, "001", 7, "", 1, cp1251("Резерв")},
-      {"reserve of model 4 beyond 1", 4, 45, "002", 6, "", 0, ""},
-      {"reserve of model 7 reads 0", 7, 31, "000", 7, "", 1, cp1251("Резерв")},
-      {"reserve of model 7 only 0", 7, 31, "001", 6, "", 0, ""},
-      {"two-item list, digit 3", 249, 2, "003", 6, "", 0, ""},
-      {"two-item list, last digit", 249, 2, "001", 0, "", 2, cp1251("1 - разрешено")},
-      {"digit below 0", 249, 2, "00/", 6, "", 0, ""},
-      {"value too short for a digit", 249, 2, "0", 6, "", 0, ""},
-      {"three-item list", 249, 7, "002", 0, "", 3, cp1251("2 - частичная отрезка")},
-      {"five-item list of model 6", 6, 29, "003", 0, "", 5, cp1251("3 - Время")},
-      {"number of zeros", 249, 1, "000", 0, "0", 0, ""},
-      {"number with a leading zero", 249, 1, "042", 0, "42", 0, ""},
-      {"number of model 4", 4, 43, "255", 0, "255", 0, ""},
-      {"print entry", 249, 0, "000", 1, "", 0, ""},
-      {"factory entry", 4, 47, "000", 1, "", 0, ""},
-      {"no register", 0, 0, "000", 6, "", 0, ""},
-      {"past the factory entry", 6, 41, "000", 6, "", 0, ""},
+      {"reserve of model 4 reads 0 or 1", 4, 45, "001", kRegisterReserved, "", 1, cp1251("Резерв")},
+      {"reserve of model 4 beyond 1", 4, 45, "002", kRegisterUnreadable, "", 0, ""},
+      {"reserve of model 7 reads 0", 7, 31, "000", kRegisterReserved, "", 1, cp1251("Резерв")},
+      {"reserve of model 7 only 0", 7, 31, "001", kRegisterUnreadable, "", 0, ""},
+      {"two-item list, digit 3", 249, 2, "003", kRegisterUnreadable, "", 0, ""},
+      {"two-item list, last digit", 249, 2, "001", kRegisterShown, "", 2, cp1251("1 - разрешено")},
+      {"digit below 0", 249, 2, "00/", kRegisterUnreadable, "", 0, ""},
+      {"value too short for a digit", 249, 2, "0", kRegisterUnreadable, "", 0, ""},
+      {"three-item list", 249, 7, "002", kRegisterShown, "", 3, cp1251("2 - частичная отрезка")},
+      {"five-item list of model 6", 6, 29, "003", kRegisterShown, "", 5, cp1251("3 - Время")},
+      {"number of zeros", 249, 1, "000", kRegisterShown, "0", 0, ""},
+      {"number with a leading zero", 249, 1, "042", kRegisterShown, "42", 0, ""},
+      {"number of model 4", 4, 43, "255", kRegisterShown, "255", 0, ""},
+      {"print entry", 249, 0, "000", kRegisterNothingToShow, "", 0, ""},
+      {"factory entry", 4, 47, "000", kRegisterNothingToShow, "", 0, ""},
+      {"no register", 0, 0, "000", kRegisterUnreadable, "", 0, ""},
+      {"past the factory entry", 6, 41, "000", kRegisterUnreadable, "", 0, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -67,7 +67,7 @@ TEST(RegisterRead, ShowsTheValueByTheEntryKind) {
 TEST(RegisterRead, UsesAtMostFortyCharactersOfTheValue) {
   MainForm form;
   const std::string value = "00" + std::string(45, '7');
-  EXPECT_EQ(ShowRegisterSettingValue(form, 6, 33, value), 0);
+  EXPECT_EQ(ShowRegisterSettingValue(form, 6, 33, value), kRegisterShown);
   EXPECT_EQ(form.Edit1.caption, std::string(38, '7'));
 }
 

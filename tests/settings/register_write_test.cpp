@@ -27,7 +27,7 @@ Bytes Request(std::string_view body) {
 
 class RegisterWrite : public testing::Test {
  protected:
-  int Write(int model, int entry, std::string_view value = "") {
+  RegisterRequestBuild Write(int model, int entry, std::string_view value = "") {
     return RegisterSettingRequest(dialogs, form, model, entry, value, request);
   }
 
@@ -37,7 +37,7 @@ class RegisterWrite : public testing::Test {
 };
 
 TEST_F(RegisterWrite, NumberCarriesTheEntryItselfAndThreeCharacters) {
-  EXPECT_EQ(Write(249, 1, "99"), 0);
+  EXPECT_EQ(Write(249, 1, "99"), kRegisterRequestBuilt);
   EXPECT_EQ(request, (Bytes{0x02, 12, '5', '2', '0', '0', '1', '0', '9', '9', 0x03}));
   EXPECT_TRUE(dialogs.messages().empty());
 }
@@ -48,18 +48,21 @@ TEST_F(RegisterWrite, NumberTextBecomesAThreeCharacterField) {
     std::string value, body;
   };
   const Case cases[] = {
-      {6, 10, "7", "52010007"},   {6, 10, "", "52010000"},    {6, 10, " 5", "52010005"},
-      {4, 43, "255", "52043255"}, {7, 40, "1a", "5204001a"},
+      {6, 10, "7", "52010007"},
+      {6, 10, "", "52010000"},
+      {6, 10, " 5", "52010005"},
+      {4, 43, "255", "52043255"},
+      {7, 40, "1a", "5204001a"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
-    EXPECT_EQ(Write(c.model, c.entry, c.value), 0);
+    EXPECT_EQ(Write(c.model, c.entry, c.value), kRegisterRequestBuilt);
     EXPECT_EQ(request, Request(c.body));
   }
 }
 
 TEST_F(RegisterWrite, NumberLongerThanThreeIsRefused) {
-  EXPECT_EQ(Write(249, 1, "1234"), 1);
+  EXPECT_EQ(Write(249, 1, "1234"), kRegisterValueRefused);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{cp1251("Ошибка формата")});
   EXPECT_TRUE(request.empty());
 }
@@ -67,7 +70,7 @@ TEST_F(RegisterWrite, NumberLongerThanThreeIsRefused) {
 TEST_F(RegisterWrite, ChoiceSendsTheChosenPosition) {
   form.nastr.items = {"0", "1", "2", "3"};
   form.nastr.selected = 2;
-  EXPECT_EQ(Write(4, 16), 0);
+  EXPECT_EQ(Write(4, 16), kRegisterRequestBuilt);
   EXPECT_EQ(request, Request("52016002"));
 }
 
@@ -83,7 +86,7 @@ TEST_F(RegisterWrite, ChoiceWithoutAChosenValueIsRefused) {
     dialogs.Clear();
     form.nastr.items = c.items;
     form.nastr.selected = c.selected;
-    EXPECT_EQ(Write(249, 2), 1);
+    EXPECT_EQ(Write(249, 2), kRegisterValueRefused);
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{cp1251("Недопустимое значение")});
     EXPECT_TRUE(request.empty());
   }
@@ -93,7 +96,7 @@ TEST_F(RegisterWrite, ReservedEntriesAreNotWritten) {
   form.nastr.items = {cp1251("Резерв")};
   form.nastr.selected = 0;
   for (const auto& [model, entry] : {std::pair{7, 31}, std::pair{4, 45}}) {
-    EXPECT_EQ(Write(model, entry, "0"), 7);
+    EXPECT_EQ(Write(model, entry, "0"), kRegisterNotDone);
     EXPECT_TRUE(request.empty());
   }
   EXPECT_TRUE(dialogs.messages().empty());
@@ -101,7 +104,7 @@ TEST_F(RegisterWrite, ReservedEntriesAreNotWritten) {
 }
 
 TEST_F(RegisterWrite, PrintIsSentWithoutAQuestion) {
-  EXPECT_EQ(Write(6, 0), 0);
+  EXPECT_EQ(Write(6, 0), kRegisterRequestBuilt);
   EXPECT_EQ(request, (Bytes{0x02, 7, '5', '0', '0', 0x03}));
   EXPECT_TRUE(dialogs.questions().empty());
 }
@@ -114,7 +117,7 @@ TEST_F(RegisterWrite, FactoryResetAsksFirst) {
     SCOPED_TRACE(c.model);
     dialogs.Clear();
     dialogs.AnswerNext(true);
-    EXPECT_EQ(Write(c.model, c.entry), 0);
+    EXPECT_EQ(Write(c.model, c.entry), kRegisterRequestBuilt);
     EXPECT_EQ(request, (Bytes{0x02, 7, '5', '3', '0', 0x03}));
     ASSERT_EQ(dialogs.questions().size(), 1u);
     EXPECT_EQ(dialogs.questions()[0].text,
@@ -125,14 +128,14 @@ TEST_F(RegisterWrite, FactoryResetAsksFirst) {
 
 TEST_F(RegisterWrite, DeclinedFactoryResetBuildsNothing) {
   dialogs.AnswerNext(false);
-  EXPECT_EQ(Write(0, 0), 7);
+  EXPECT_EQ(Write(0, 0), kRegisterNotDone);
   EXPECT_TRUE(request.empty());
   EXPECT_EQ(dialogs.questions().size(), 1u);
   EXPECT_TRUE(dialogs.messages().empty());
 }
 
 TEST_F(RegisterWrite, EntryOutsideTheTableIsAnInternalError) {
-  EXPECT_EQ(Write(249, 38, "1"), 6);
+  EXPECT_EQ(Write(249, 38, "1"), kRegisterNoSuchEntry);
   EXPECT_TRUE(request.empty());
 }
 

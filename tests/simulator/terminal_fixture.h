@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "check_byte.h"
 #include "terminal.h"
 
 namespace lmk::test {
@@ -19,10 +20,7 @@ inline Bytes Frame(std::string_view commandAndData, int lengthError = 0) {
   for (const char c : commandAndData) frame.push_back(static_cast<std::uint8_t>(c));
   frame.push_back(0x03);
   frame[1] = static_cast<std::uint8_t>(static_cast<int>(frame.size()) + 1 + lengthError);
-  std::uint8_t lrc = 0xFF;
-  for (const auto b : frame) lrc ^= b;
-  frame.push_back(lrc);
-  return frame;
+  return WithCheckByte(frame);
 }
 
 // The identification request with the default password 00001234.

@@ -7,6 +7,7 @@
 
 #include "barcode_form.h"
 #include "barcode_window.h"
+#include "check_byte.h"
 #include "console_fixture.h"
 #include "cp1251.h"
 #include "table_handlers.h"
@@ -15,13 +16,7 @@ namespace lmk::test {
 
 // A complete frame from its bytes up to ETX: the check byte is added here, independently
 // of the program's frame code.
-inline std::vector<std::uint8_t> Frame(const std::string& body) {
-  std::vector<std::uint8_t> frame(body.begin(), body.end());
-  std::uint8_t lrc = 0xFF;
-  for (const auto byte : frame) lrc ^= byte;
-  frame.push_back(lrc);
-  return frame;
-}
+inline std::vector<std::uint8_t> Frame(const std::string& body) { return WithCheckByte(body); }
 
 // A request of the program: STX, its length byte, command, "0" and data, ETX, check byte.
 inline std::vector<std::uint8_t> Request(int length, const std::string& commandAndData) {

@@ -33,7 +33,7 @@ class TerminalSettingWriteTest : public ::testing::Test {
     ShowSettingDefault(service, setting, field);
   }
 
-  int Write(const std::string& text) {
+  SettingRequestBuild Write(const std::string& text) {
     request = {0xEE};  // a refused write must leave nothing behind
     return TerminalSettingRequest(service, text, request);
   }
@@ -93,7 +93,7 @@ TEST_F(TerminalSettingWriteTest, NumericParts) {
     const std::string what =
         std::to_string(c.setting) + "." + std::to_string(c.field) + " '" + c.text + "'";
     if (c.length != 0) {
-      EXPECT_EQ(Write(c.text), kOk) << what;
+      EXPECT_EQ(Write(c.text), kSettingRequestBuilt) << what;
       EXPECT_EQ(request, Request41(c.length, c.data)) << what;
       EXPECT_TRUE(dialogs.messages().empty()) << what;
     } else {
@@ -120,7 +120,7 @@ TEST_F(TerminalSettingWriteTest, ListPartsSendTheChosenPosition) {
   for (const auto& c : cases) {
     Choose(c.setting, c.field);
     service.form.nastr.selected = c.chosen;
-    EXPECT_EQ(Write("ignored"), kOk) << c.data;
+    EXPECT_EQ(Write("ignored"), kSettingRequestBuilt) << c.data;
     EXPECT_EQ(request, Request41(12, c.data));
   }
   EXPECT_TRUE(dialogs.messages().empty());
@@ -139,7 +139,7 @@ TEST_F(TerminalSettingWriteTest, ListWithoutAChosenValueIsRefused) {
   }
   service.state.SettingNumber = 13;
   service.state.FieldNumber = 1;
-  ASSERT_EQ(ShowSettingValue(service, 13, 1, "1"), kOk);
+  ASSERT_EQ(ShowSettingValue(service, 13, 1, "1"), kSettingShown);
   dialogs.Clear();
   EXPECT_EQ(Write(""), kSettingWriteRefused);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{invalid});
@@ -147,7 +147,7 @@ TEST_F(TerminalSettingWriteTest, ListWithoutAChosenValueIsRefused) {
 
 TEST_F(TerminalSettingWriteTest, PrintSendsNoValue) {
   Choose(0, 1);
-  EXPECT_EQ(Write("123"), kOk);
+  EXPECT_EQ(Write("123"), kSettingRequestBuilt);
   EXPECT_EQ(request, Request41(11, "0001"));
 }
 
@@ -165,7 +165,7 @@ TEST_F(TerminalSettingWriteTest, FactorySettingsAskFirst) {
   EXPECT_EQ(dialogs.questions()[0].title, cp1251("Запрос выполнения"));
 
   dialogs.AnswerNext(true);
-  EXPECT_EQ(Write(""), kOk);
+  EXPECT_EQ(Write(""), kSettingRequestBuilt);
   EXPECT_EQ(request, Request41(11, "3501"));
 }
 
@@ -174,7 +174,7 @@ TEST_F(TerminalSettingWriteTest, BarcodesSendBothPrefixTexts) {
   service.state.FieldNumber = 1;
   service.state.BarcodePrefix1 = "1122334455";
   service.state.BarcodePrefix2 = "5544332211";
-  EXPECT_EQ(Write("ignored"), kOk);
+  EXPECT_EQ(Write("ignored"), kSettingRequestBuilt);
   EXPECT_EQ(request, Request41(31,
                                "36011122334455"
                                "5544332211"));
@@ -184,7 +184,7 @@ TEST_F(TerminalSettingWriteTest, UnknownSettingIsAnInternalError) {
   for (const auto& [setting, field] : {std::pair{38, 1}, std::pair{14, 4}}) {
     service.state.SettingNumber = setting;
     service.state.FieldNumber = field;
-    EXPECT_EQ(Write("1"), kInternalError);
+    EXPECT_EQ(Write("1"), kSettingUnknown);
     EXPECT_TRUE(request.empty());
   }
   EXPECT_TRUE(dialogs.messages().empty());

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QLabel>
 #include <QTimer>
 
@@ -77,6 +79,26 @@ TEST(ConnectTest, WrongPasswordIsRefusedAndTheWindowStaysNotConnected) {
   EXPECT_EQ(program.Find<QLabel>("Label4")->text(), QString("  ФР не определен"));
   EXPECT_FALSE(program.Find("typ_zag")->isVisible());
   EXPECT_TRUE(program.Find("Label7")->isVisible());
+}
+
+// A text set through the accessibility interface, as a screen reader or a test robot sets
+// it, is the password the request carries: the simulator accepts only "1234".
+TEST(ConnectTest, ValueSetThroughAccessibilityIsThePasswordSent) {
+  UiProgram program;
+  auto* edit = program.Find<QLineEdit>("Edit1");
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+  ASSERT_NE(accessible, nullptr);
+  ASSERT_NE(accessible->editableTextInterface(), nullptr);
+
+  accessible->setText(QAccessible::Value, kPassword);
+  ASSERT_EQ(edit->text(), QString(kPassword));
+  EXPECT_EQ(program.service().state.ValueText, "1234");
+  program.dialogs().AnswerNext();
+  QTest::mouseClick(program.Find<QPushButton>("BitBtn2"), Qt::LeftButton);
+
+  ASSERT_FALSE(program.dialogs().shown().empty());
+  EXPECT_EQ(program.dialogs().shown().back(), cp1251("Успешно выполнено"));
+  EXPECT_EQ(program.Find<QLabel>("Label4")->text(), QString("  Учебный ФР-250"));
 }
 
 }  // namespace

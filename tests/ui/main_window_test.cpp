@@ -55,7 +55,7 @@ void ExpectTidyLayout(const UiProgram& program) {
 }
 
 TEST(MainWindowTest, OpensNotConnectedWithCaptionFixedSizeAndNoCloseBox) {
-  UiProgram program;
+  UiProgram program(Peer::None);
   const QWidget& window = program.window();
 
   EXPECT_EQ(window.windowTitle(), QString("Арнис ЛМК. 1.04. 27.04.09"));
@@ -80,7 +80,7 @@ TEST(MainWindowTest, OpensNotConnectedWithCaptionFixedSizeAndNoCloseBox) {
 }
 
 TEST(MainWindowTest, OnlyExitClosesTheWindow) {
-  UiProgram program;
+  UiProgram program(Peer::None);
   EXPECT_FALSE(program.window().close());
   EXPECT_TRUE(program.window().isVisible());
 
@@ -91,7 +91,7 @@ TEST(MainWindowTest, OnlyExitClosesTheWindow) {
 }
 
 TEST(MainWindowTest, UserChoiceReachesTheCoreAndDrawingDoesNotEchoBack) {
-  UiProgram program;
+  UiProgram program(Peer::None);
   auto* speed = program.Find<QComboBox>("speed");
 
   speed->setCurrentIndex(7);  // as a user's pick arrives
@@ -104,7 +104,7 @@ TEST(MainWindowTest, UserChoiceReachesTheCoreAndDrawingDoesNotEchoBack) {
 }
 
 TEST(MainWindowTest, ExceptionFromHandlerIsShownAndTheProgramGoesOn) {
-  UiProgram program([](ui::Bindings& bindings) {
+  UiProgram program(Peer::None, [](ui::Bindings& bindings) {
     bindings.clicks["BitBtn2"] = [](Service& service) {
       service.form.Label5.visible = true;
       throw std::runtime_error("обрыв связи");

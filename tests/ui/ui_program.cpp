@@ -1,17 +1,38 @@
 #include "ui_program.h"
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "handlers.h"
+#include "idle_line.h"
+#include "termios_line.h"
 
 namespace lmk::test {
 
-UiProgram::UiProgram(const std::function<void(ui::Bindings&)>& adjust)
-    : simulator_(folder_.path(), 1, {"--password", kPassword, "--name", kRegisterName}),
-      line_(folder_.path()),
-      service_(line_, pump_, dialogs_) {
+namespace {
+
+std::unique_ptr<SimulatorProcess> StartPeer(Peer peer, const std::filesystem::path& folder) {
+  if (peer == Peer::None) return nullptr;
+  return std::make_unique<SimulatorProcess>(
+      folder, 1, std::vector<std::string>{"--password", kPassword, "--name", kRegisterName});
+}
+
+std::unique_ptr<SerialLine> LineFor(Peer peer, const std::filesystem::path& folder) {
+  if (peer == Peer::None) return std::make_unique<IdleLine>();
+  return std::make_unique<TermiosLine>(folder);
+}
+
+}  // namespace
+
+UiProgram::UiProgram(Peer peer, const std::function<void(ui::Bindings&)>& adjust)
+    : simulator_(StartPeer(peer, folder_.path())),
+      line_(LineFor(peer, folder_.path())),
+      service_(*line_, pump_, dialogs_) {
   dialogs_.TitleFrom(service_.form.applicationTitle);
   dialogs_.RedrawFirst(pump_);
   BuildMainWindow(service_, {.currentFolder = folder_.path(),

@@ -15,7 +15,7 @@
 #include "service.h"
 #include "simulator_process.h"
 #include "temp_dir.h"
-#include "termios_line.h"
+#include "serial_line.h"
 
 namespace lmk::test {
 
@@ -23,12 +23,19 @@ namespace lmk::test {
 inline constexpr const char* kPassword = "1234";
 inline constexpr const char* kRegisterName = "Учебный ФР-250";
 
-// The program as main() puts it together, with the window shown, in a fresh working folder
-// whose Com 1 is the simulator on a pseudo-terminal.
+// What answers on the ports of a UiProgram.
+enum class Peer {
+  Simulator,  // Com 1 is the simulator process on a pseudo-terminal
+  None,       // every port opens and stays silent: for tests that exchange no frame
+};
+
+// The program as main() puts it together, with the window shown, in a fresh working folder.
 class UiProgram {
  public:
   // `adjust` may change the handler table before the window binds it.
-  explicit UiProgram(const std::function<void(ui::Bindings&)>& adjust = {});
+  explicit UiProgram(const std::function<void(ui::Bindings&)>& adjust = {})
+      : UiProgram(Peer::Simulator, adjust) {}
+  explicit UiProgram(Peer peer, const std::function<void(ui::Bindings&)>& adjust = {});
 
   Service& service() { return service_; }
   ui::QtDialogs& dialogs() { return dialogs_; }
@@ -52,8 +59,8 @@ class UiProgram {
 
  private:
   TempDir folder_;
-  SimulatorProcess simulator_;
-  TermiosLine line_;
+  std::unique_ptr<SimulatorProcess> simulator_;
+  std::unique_ptr<SerialLine> line_;
   ui::QtEventPump pump_;
   ui::QtDialogs dialogs_;
   Service service_;

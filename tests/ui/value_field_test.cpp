@@ -33,7 +33,7 @@ class ValueFieldTest : public testing::TestWithParam<TypedCase> {};
 
 TEST_P(ValueFieldTest, TakesOnlyCharactersOfTheCodePage) {
   const TypedCase& c = GetParam();
-  UiProgram program;
+  UiProgram program(Peer::None);
   auto* edit = program.Find<QLineEdit>("Edit1");
   Type(edit, "A");
 
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A value from the terminal may hold 0x98, the byte without a character: it must not stop
 // the engineer's edits from reaching the core.
 TEST(ValueFieldBytesTest, EveryByteOfAValueCanBeEditedFurther) {
-  UiProgram program;
+  UiProgram program(Peer::None);
   Edit1Change(program.service(), "AB\x98");
   program.window().Render();
   auto* edit = program.Find<QLineEdit>("Edit1");
@@ -67,7 +67,7 @@ TEST(ValueFieldBytesTest, EveryByteOfAValueCanBeEditedFurther) {
 
 // The ruler marks columns of the value: its first character starts where the value's does.
 TEST(ValueFieldRulerTest, RulerColumnsLineUpWithTheValue) {
-  UiProgram program;
+  UiProgram program(Peer::None);
   auto* edit = program.Find<QLineEdit>("Edit1");
   auto* ruler = program.Find<QLabel>("Label10");
   const QString ruler_text = "1    |    |10  |    |20  |    |30  |    |40";

@@ -4,6 +4,8 @@
 #include <string>
 #include <system_error>
 
+#include "port.h"
+
 namespace lmk {
 namespace {
 
@@ -15,9 +17,9 @@ struct DeviceRange {
 };
 
 constexpr std::array<DeviceRange, 3> kBuiltInDevices{{
-    {1, 4, "/dev/ttyS"},
+    {kFirstPort, 4, "/dev/ttyS"},
     {5, 12, "/dev/ttyUSB"},
-    {13, 16, "/dev/ttyACM"},
+    {13, kLastPort, "/dev/ttyACM"},
 }};
 
 }  // namespace

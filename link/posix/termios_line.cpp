@@ -15,6 +15,7 @@
 #include <optional>
 #include <thread>
 
+#include "baud_rates.h"
 #include "port_devices.h"
 
 namespace lmk {
@@ -22,30 +23,24 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct BaudConstant {
-  int baud;
-  speed_t speed;
-};
-
-constexpr std::array<BaudConstant, 10> kBaudConstants{{
-    {1200, B1200},
-    {1800, B1800},
-    {2400, B2400},
-    {4800, B4800},
-    {9600, B9600},
-    {19200, B19200},
-    {38400, B38400},
-    {57600, B57600},
-    {115200, B115200},
-    {230400, B230400},
-}};
-
-std::optional<speed_t> SpeedOf(int baud) {
-  for (const BaudConstant& entry : kBaudConstants) {
-    if (entry.baud == baud) return entry.speed;
+// The driver's constant for each rate of the program's list.
+constexpr std::optional<speed_t> SpeedOf(int baud) {
+  switch (baud) {
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 115200: return B115200;
+    case 230400: return B230400;
+    default: return std::nullopt;
   }
-  return std::nullopt;
 }
+
+static_assert(std::ranges::all_of(kBaudRates, [](int rate) { return SpeedOf(rate).has_value(); }),
+              "every rate of the list needs its driver constant");
 
 // Raw 8N1 with the line discipline out of the way. Software flow control goes too: Linux
 // starts every tty with XON/XOFF on, and a frame's check byte may be 0x11 or 0x13.

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "baud_rates.h"
+
 namespace lmk {
 
 // The program-wide state. The open port and the receive state live in `Service`'s
@@ -14,7 +16,7 @@ struct ServiceState {
   std::string ValueText;  // copy of Edit1's text
   std::array<std::uint8_t, 20> PortTable{};
   int PortPosition = 1;
-  int BaudRate = 9600;
+  int BaudRate = kDefaultBaudRate;
   int TableGroup = 1;
   int EntryIndex = 0;
   int SettingNumber = 0;

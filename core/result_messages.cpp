@@ -30,6 +30,30 @@ std::optional<std::string> ResultMessage(int code) {
   }
 }
 
+bool IsExchangeFailure(int code) {
+  switch (code) {
+    case kNoAnswer:
+    case kRefusedNak:
+    case kRefusedCan:
+    case kRefusedB:
+    case kRefusedF:
+    case kInternalError: return true;
+    default: return false;
+  }
+}
+
+bool IsExchangeResult(int code) { return code == kOk || IsExchangeFailure(code); }
+
+bool IsOperationResult(int code) {
+  switch (code) {
+    case kNotDone:
+    case kAborted:
+    case kRecordDeleted:
+    case kRecordFaulty: return true;
+    default: return IsExchangeResult(code);
+  }
+}
+
 std::string PortFailureMessage() { return cp1251("Ошибка инициализации порта"); }
 
 void ShowResultMessage(Dialogs& dialogs, int code) {

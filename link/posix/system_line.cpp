@@ -1,0 +1,11 @@
+#include "system_line.h"
+
+#include "termios_line.h"
+
+namespace lmk {
+
+std::unique_ptr<SerialLine> MakeSystemLine(const std::filesystem::path& folder) {
+  return std::make_unique<TermiosLine>(folder);
+}
+
+}  // namespace lmk
