@@ -97,10 +97,10 @@ class JournalConverter {
     if (!ReadReceiptStamp(RecordText(block_[count - 1]), stamp_)) return Bad();
     for (std::size_t i = 0; i < count; ++i) {
       switch (ConvertRecord(RecordText(block_[i]), stamp_, terminal_, state_, lines_)) {
-        case kMainLine: writer_.Line(lines_.main); break;
+        case kMainLine: writer_.Line(lines_.main.view()); break;
         case kMainAndSecondLine:
-          writer_.Line(lines_.main);
-          writer_.Line(lines_.second);
+          writer_.Line(lines_.main.view());
+          writer_.Line(lines_.second.view());
           break;
         case kReceiptEndLines: WriteReceiptEnd(); return {};
         default: return Bad();
@@ -110,10 +110,10 @@ class JournalConverter {
   }
 
   void WriteReceiptEnd() {
-    if (!lines_.tax1.empty()) writer_.Line(lines_.tax1);
-    if (!lines_.tax2.empty()) writer_.Line(lines_.tax2);
-    writer_.Line(lines_.main);
-    writer_.Line(lines_.second);
+    if (!lines_.tax1.empty()) writer_.Line(lines_.tax1.view());
+    if (!lines_.tax2.empty()) writer_.Line(lines_.tax2.view());
+    writer_.Line(lines_.main.view());
+    writer_.Line(lines_.second.view());
   }
 
   const std::filesystem::path& journal_;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "exact_amounts.h"
+#include "report_line.h"
 
 namespace lmk {
 
@@ -37,6 +38,7 @@ constexpr std::array<TypeRule, 12> kTypeRules{{
 }};
 
 constexpr std::size_t kTypePosition = 6;
+constexpr std::uint64_t kLargestAmount = 9999999999;  // ten digits
 
 const TypeRule* FindRule(std::string_view record) {
   if (record.size() <= kTypePosition) return nullptr;
@@ -55,43 +57,24 @@ bool Negative(Sign sign, bool returnReceipt) {
   }
   return false;
 }
-
-std::string Signed(bool negative, std::string text) {
-  if (negative) text.insert(0, 1, '-');
-  return text;
+std::string_view WithoutLeadingZeros(std::string_view digits) {
+  const auto first = digits.find_first_not_of('0');
+  return first == std::string_view::npos ? std::string_view("0") : digits.substr(first);
 }
 
-// Builds one report line: every field followed by ";".
-class LineBuilder {
- public:
-  explicit LineBuilder(std::string& out) : out_(out) { out_.clear(); }
-  LineBuilder& Field(std::string_view text) {
-    out_.append(text);
-    out_.push_back(';');
-    return *this;
-  }
-
- private:
-  std::string& out_;
-};
-
+// What every line of a record shares: the stamp, and fields 4-6 joined once per record.
 struct Common {
   const ReceiptStamp& stamp;
-  std::string_view terminal;
-  std::string receipt;
+  LineText terminalToOperator;
 };
 
 // Fields 0-6 with the next line number.
-LineBuilder Head(std::string& out, CarriedState& state, const Common& common,
-                 std::string_view code) {
-  LineBuilder line(out);
-  line.Field(NumberDigits(++state.lineNumber))
-      .Field(common.stamp.date)
-      .Field(common.stamp.time)
+ReportLine Head(LineText& out, CarriedState& state, const Common& common, std::string_view code) {
+  ReportLine line(out);
+  line.Number(++state.lineNumber)
+      .Fields(common.stamp.dateAndTime)
       .Field(code)
-      .Field(common.terminal)
-      .Field(common.receipt)
-      .Field(common.stamp.operatorNumber);
+      .Fields(common.terminalToOperator.view());
   return line;
 }
 
@@ -99,38 +82,41 @@ int ConvertGoods(std::string_view record, const TypeRule& rule, const Common& co
                  CarriedState& state, ConvertedLines& lines) {
   const auto price = record.substr(12, 10);
   const auto quantity = record.substr(22, 6);
-  const std::string department = Unpadded(record.substr(28, 2));
+  const auto department = WithoutLeadingZeros(record.substr(28, 2));
   if (rule.type == 'S' || rule.type == 'K') state.returnReceipt = false;
   if (rule.type == 'R' || rule.type == 'V') state.returnReceipt = true;
   const bool negative = Negative(rule.sign, state.returnReceipt);
-  std::string amount;
+  auto line = Head(lines.main, state, common, rule.code);
+  if (rule.goodsCode) {
+    line.Unpadded(record.substr(30, 8));
+  } else {
+    line.Field("");
+  }
+  line.Field(department).Amount(price).Quantity(quantity, negative);
   const auto priceValue = DigitsNumber(price);
   const auto quantityValue = DigitsNumber(quantity);
   if (priceValue && quantityValue) {
-    amount = Signed(negative, AmountText(NumberDigits(GoodsAmount(*priceValue, *quantityValue))));
+    line.Amount(GoodsAmount(*priceValue, *quantityValue), negative);
+  } else {
+    line.Field("");  // no amount from a price or quantity that is not a number
   }
-  Head(lines.main, state, common, rule.code)
-      .Field(rule.goodsCode ? Unpadded(record.substr(30, 8)) : std::string())
-      .Field(department)
-      .Field(AmountText(price))
-      .Field(Signed(negative, QuantityText(quantity)))
-      .Field(amount);
-  state.lastDepartment = department;
+  state.lastDepartment.assign(department);
   return kMainLine;
 }
 
 int ConvertAdjustment(std::string_view record, const TypeRule& rule, const Common& common,
                       CarriedState& state, ConvertedLines& lines) {
   const auto amount = record.substr(12, 10);
-  const std::string asQuantity = QuantityText(std::string(amount) + '0');
-  const std::string value = Signed(Negative(rule.sign, state.returnReceipt), AmountText(amount));
+  std::string asQuantity(amount);
+  asQuantity.push_back('0');  // kopecks read as thousandths: 12.34 gives 12.340
+  const bool negative = Negative(rule.sign, state.returnReceipt);
   Head(lines.main, state, common, rule.code)
       .Field("")
       .Field(state.lastDepartment)
-      .Field("0.00")
-      .Field(asQuantity)
-      .Field(value);
-  Head(lines.second, state, common, "70").Field("").Field("0").Field("0.00").Field(asQuantity).Field(value);
+      .Fields("0.00;")
+      .Quantity(asQuantity)
+      .Amount(amount, negative);
+  Head(lines.second, state, common, "70").Fields(";0;0.00;").Quantity(asQuantity).Amount(amount, negative);
   return kMainAndSecondLine;
 }
 
@@ -144,6 +130,8 @@ std::size_t FoundTaxGroup(std::string_view record) {
   return 0;
 }
 
+constexpr std::string_view kGroupTexts[] = {"0.000", "1.000", "2.000", "3.000", "4.000"};
+
 int ConvertReceiptEnd(std::string_view record, const TypeRule& rule, const Common& common,
                       CarriedState& state, ConvertedLines& lines) {
   const auto amount = DigitsNumber(record.substr(24, 10));
@@ -151,35 +139,37 @@ int ConvertReceiptEnd(std::string_view record, const TypeRule& rule, const Commo
   const auto rate = DigitsNumber(rateDigits);
   if (!amount || !rate) return kUnknownRecord;
   const std::size_t group = FoundTaxGroup(record);
-  const std::string groupText = NumberDigits(group) + ".000";
   const auto foundAmount = record.substr(34 + (group == 0 ? 0 : group - 1) * 10, 10);
   const bool negative = Negative(rule.sign, state.returnReceipt);
 
   std::uint64_t tax = *rate == 0 ? 0 : TaxAmount(*amount, *rate);
-  if (NumberDigits(tax).size() > 10) tax = 0;
-  const std::string net = tax > *amount ? AmountText(foundAmount) : AmountText(NumberDigits(*amount - tax));
+  if (tax > kLargestAmount) tax = 0;
 
   Head(lines.main, state, common, rule.code)
-      .Field("")
-      .Field("0")
-      .Field(AmountText(record.substr(74, 10)))
-      .Field(groupText)
-      .Field(Signed(negative, AmountText(record.substr(34, 10))));
-  Head(lines.second, state, common, "55").Field("").Field("0").Field("0.00").Field("0.000").Field(Signed(negative, net));
+      .Fields(";0;")
+      .Amount(record.substr(74, 10))
+      .Field(kGroupTexts[group])
+      .Amount(record.substr(34, 10), negative);
+  auto second = Head(lines.second, state, common, "55").Fields(";0;0.00;0.000;");
+  if (tax > *amount) {
+    second.Amount(foundAmount, negative);
+  } else {
+    second.Amount(*amount - tax, negative);
+  }
   lines.tax1.clear();
   lines.tax2.clear();
   if (*rate != 0) {
-    const std::string rateText = QuantityText(std::string(rateDigits) + '0');
-    const std::string taxText = Signed(negative, AmountText(NumberDigits(tax)));
-    Head(lines.tax1, state, common, "37").Field("").Field("0").Field("0.00").Field(rateText).Field(taxText);
-    Head(lines.tax2, state, common, "71").Field("").Field("0").Field("0.00").Field(rateText).Field(taxText);
+    std::string rateText(rateDigits);
+    rateText.push_back('0');  // a percentage with two decimals: 1800 gives 18.000
+    Head(lines.tax1, state, common, "37").Fields(";0;0.00;").Quantity(rateText).Amount(tax, negative);
+    Head(lines.tax2, state, common, "71").Fields(";0;0.00;").Quantity(rateText).Amount(tax, negative);
   }
   return kReceiptEndLines;
 }
 
 int ConvertClosing(const TypeRule& rule, const Common& common, CarriedState& state,
                    ConvertedLines& lines) {
-  Head(lines.main, state, common, rule.code).Field("").Field("0").Field("0.00").Field("0.000").Field("0.00");
+  Head(lines.main, state, common, rule.code).Fields(";0;0.00;0.000;0.00;");
   return kMainLine;
 }
 
@@ -195,7 +185,8 @@ bool ReadReceiptStamp(std::string_view record, ReceiptStamp& stamp) {
   if (record.size() < kReceiptEndLength) return false;
   stamp.date.assign(record.substr(16, 2)).append(".").append(record.substr(18, 2)).append(".20").append(record.substr(20, 2));
   stamp.time.assign(record.substr(12, 2)).append(":").append(record.substr(14, 2)).append(":00");
-  stamp.operatorNumber = Unpadded(record.substr(22, 2));
+  stamp.operatorNumber.assign(WithoutLeadingZeros(record.substr(22, 2)));
+  stamp.dateAndTime.assign(stamp.date).append(";").append(stamp.time).append(";");
   return true;
 }
 
@@ -203,7 +194,8 @@ int ConvertRecord(std::string_view record, const ReceiptStamp& stamp, std::strin
                   CarriedState& state, ConvertedLines& lines) {
   const TypeRule* rule = FindRule(record);
   if (!rule || record.size() < rule->length) return kUnknownRecord;
-  const Common common{stamp, terminal, Unpadded(record.substr(7, 5))};
+  Common common{stamp, {}};
+  ReportLine(common.terminalToOperator).Field(terminal).Unpadded(record.substr(7, 5)).Field(stamp.operatorNumber);
   switch (rule->kind) {
     case Kind::kGoods: return ConvertGoods(record, *rule, common, state, lines);
     case Kind::kAdjustment: return ConvertAdjustment(record, *rule, common, state, lines);

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "report_line.h"
+
 namespace lmk {
 
 // What every line of a receipt takes from its receipt-end record.
@@ -11,6 +13,7 @@ struct ReceiptStamp {
   std::string date;            // DD.MM.20YY
   std::string time;            // HH:MM:00
   std::string operatorNumber;  // without leading zeros
+  std::string dateAndTime;     // fields 1 and 2 as a line carries them: "date;time;"
 };
 
 // The length a receipt-end record needs: its tax rate ends at position 91.
@@ -28,10 +31,10 @@ struct CarriedState {
 
 // Up to four report lines, without their line ends.
 struct ConvertedLines {
-  std::string main;
-  std::string second;
-  std::string tax1;  // "37"
-  std::string tax2;  // "71"
+  LineText main;
+  LineText second;
+  LineText tax1;  // "37"
+  LineText tax2;  // "71"
 };
 
 // What ConvertRecord filled, and so what to write.

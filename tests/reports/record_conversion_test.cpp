@@ -9,18 +9,18 @@ namespace {
 // The records of one receipt converted in a row, with the lines in the order written;
 // "<unknown>" where ConvertRecord refused a record.
 std::vector<std::string> ConvertAll(const std::vector<std::string>& records) {
-  const ReceiptStamp stamp{"05.03.2009", "14:20:00", "3"};
+  const ReceiptStamp stamp{"05.03.2009", "14:20:00", "3", "05.03.2009;14:20:00;"};
   CarriedState state;
   ConvertedLines lines;
   std::vector<std::string> written;
   for (const auto& record : records) {
     switch (ConvertRecord(record, stamp, "12", state, lines)) {
-      case kMainLine: written.push_back(lines.main); break;
-      case kMainAndSecondLine: written.insert(written.end(), {lines.main, lines.second}); break;
+      case kMainLine: written.emplace_back(lines.main.view()); break;
+      case kMainAndSecondLine: written.insert(written.end(), {std::string(lines.main.view()), std::string(lines.second.view())}); break;
       case kReceiptEndLines:
-        if (!lines.tax1.empty()) written.push_back(lines.tax1);
-        if (!lines.tax2.empty()) written.push_back(lines.tax2);
-        written.insert(written.end(), {lines.main, lines.second});
+        if (!lines.tax1.empty()) written.emplace_back(lines.tax1.view());
+        if (!lines.tax2.empty()) written.emplace_back(lines.tax2.view());
+        written.insert(written.end(), {std::string(lines.main.view()), std::string(lines.second.view())});
         break;
       default: written.push_back("<unknown>");
     }
@@ -144,8 +144,8 @@ TEST(LineCounterTest, DoesNotWrapAt16Bits) {
   CarriedState state;
   state.lineNumber = 65535;
   ConvertedLines lines;
-  ASSERT_EQ(ConvertRecord("000001A00047", {"d", "t", "1"}, "12", state, lines), kMainLine);
-  EXPECT_EQ(lines.main.substr(0, 6), "65536;");
+  ASSERT_EQ(ConvertRecord("000001A00047", {"d", "t", "1", "d;t;"}, "12", state, lines), kMainLine);
+  EXPECT_EQ(lines.main.view().substr(0, 6), "65536;");
 }
 
 }  // namespace
