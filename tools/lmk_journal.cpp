@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cp1251.h"
@@ -77,6 +78,8 @@ int Convert(const std::vector<std::string>& arguments) {
   Outcome outcome = CheckJournalName(journal, report);
   if (outcome.code != kOk) return Finish(outcome, {});
   if (const auto output = parsed->Option("--output")) report = *output;
+  std::error_code same;
+  if (std::filesystem::equivalent(journal, report, same)) return UsageError("the report would overwrite the journal");
   TerminalProgress progress;
   outcome = ConvertJournalFile(journal, report, progress);
   return Finish(outcome, report);

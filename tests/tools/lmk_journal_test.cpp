@@ -106,14 +106,16 @@ TEST_F(LmkJournalTest, SummaryWithoutFiles) {
 }
 
 TEST_F(LmkJournalTest, UsageErrorsAreNotResultCodes) {
+  WriteFile(journal, GoldenJournal());
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{}, {"explode"}, {"convert"}, {"convert", "a.lmk", "--outptu", "x"},
-        {"summary", "--folder", "."}, {"summary", "--folder", ".", "--terminal", "../0012", "--shift", "1", "--state", "0"},
+        {"summary", "--folder", "."}, {"convert", journal.string(), "--output", journal.string()}, {"summary", "--folder", ".", "--terminal", "../0012", "--shift", "1", "--state", "0"},
         {"summary", "--folder", ".", "--terminal", "0012", "--shift", "1", "--state", "0", "--range", "5-4"}}) {
     const ToolRun run = Run(arguments);
     EXPECT_EQ(run.status, 64) << run.err;
     EXPECT_NE(run.err.find("--help"), std::string::npos);
   }
+  EXPECT_EQ(ReadFile(journal), GoldenJournal());
 }
 
 TEST_F(LmkJournalTest, HelpAndVersion) {
