@@ -38,18 +38,6 @@ std::uint64_t TaxAmount(std::uint64_t amountKopecks, std::uint64_t rate) {
   return (amountKopecks * rate + 5000) / 10000;
 }
 
-std::string AmountText(std::string_view kopeckDigits) {
-  std::string text;
-  PriceToText(kopeckDigits, text);
-  return text;
-}
-
-std::string QuantityText(std::string_view thousandthDigits) {
-  std::string text;
-  QuantityToText(thousandthDigits, text);
-  return text;
-}
-
 std::string Unpadded(std::string_view digits) {
   std::string text(digits);
   StripLeadingZeros(text, '0');

@@ -19,9 +19,6 @@ std::uint64_t GoodsAmount(std::uint64_t priceKopecks, std::uint64_t quantityThou
 // Amount times the rate read as 0.dddd, rounded half up to whole kopecks.
 std::uint64_t TaxAmount(std::uint64_t amountKopecks, std::uint64_t rate);
 
-// The display forms of the digit helpers, as values.
-std::string AmountText(std::string_view kopeckDigits);
-std::string QuantityText(std::string_view thousandthDigits);
 // Without leading zeros; "0" for a text of zeros.
 std::string Unpadded(std::string_view digits);
 

@@ -40,12 +40,8 @@ std::optional<std::string> ShiftClosingLine(std::string_view lastLine, std::uint
     nextReceipt = NumberDigits(*value + 1);
   }
   std::string line = NumberDigits(number);
-  for (const std::string_view field :
-       {std::string_view(";"), fields[1], std::string_view(";"), fields[2], std::string_view(";61;"),
-        terminal, std::string_view(";"), std::string_view(nextReceipt), std::string_view(";"),
-        operatorNumber, std::string_view(";")}) {
-    line.append(field);
-  }
+  line.append(";").append(fields[1]).append(";").append(fields[2]).append(";61;");
+  line.append(terminal).append(";").append(nextReceipt).append(";").append(operatorNumber).append(";");
   line.append(Unpadded(shiftText)).append(";").append(Unpadded(summaryTerminal));
   line.append(";0.00;0.000;0.00;");
   return line;
