@@ -40,12 +40,16 @@ constexpr std::array<TypeRule, 12> kTypeRules{{
 constexpr std::size_t kTypePosition = 6;
 constexpr std::uint64_t kLargestAmount = 9999999999;  // ten digits
 
+// The rule of each type letter, by its byte: one look-up per record.
+constexpr auto kRuleOfType = [] {
+  std::array<const TypeRule*, 256> rules{};
+  for (const auto& rule : kTypeRules) rules[static_cast<unsigned char>(rule.type)] = &rule;
+  return rules;
+}();
+
 const TypeRule* FindRule(std::string_view record) {
   if (record.size() <= kTypePosition) return nullptr;
-  for (const auto& rule : kTypeRules) {
-    if (rule.type == record[kTypePosition]) return &rule;
-  }
-  return nullptr;
+  return kRuleOfType[static_cast<unsigned char>(record[kTypePosition])];
 }
 
 bool Negative(Sign sign, bool returnReceipt) {
@@ -64,6 +68,7 @@ std::string_view WithoutLeadingZeros(std::string_view digits) {
 
 // What every line of a record shares: the stamp, and fields 4-6 joined once per record.
 struct Common {
+  explicit Common(const ReceiptStamp& receiptStamp) : stamp(receiptStamp) {}
   const ReceiptStamp& stamp;
   LineText terminalToOperator;
 };
@@ -194,7 +199,7 @@ int ConvertRecord(std::string_view record, const ReceiptStamp& stamp, std::strin
                   CarriedState& state, ConvertedLines& lines) {
   const TypeRule* rule = FindRule(record);
   if (!rule || record.size() < rule->length) return kUnknownRecord;
-  Common common{stamp, {}};
+  Common common(stamp);
   ReportLine(common.terminalToOperator).Field(terminal).Unpadded(record.substr(7, 5)).Field(stamp.operatorNumber);
   switch (rule->kind) {
     case Kind::kGoods: return ConvertGoods(record, *rule, common, state, lines);

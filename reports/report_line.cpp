@@ -35,17 +35,6 @@ void AppendWithPoint(LineText& out, std::string_view significant, std::size_t de
 
 }  // namespace
 
-ReportLine& ReportLine::Field(std::string_view text) {
-  out_.Append(text);
-  out_.Push(';');
-  return *this;
-}
-
-ReportLine& ReportLine::Fields(std::string_view joined) {
-  out_.Append(joined);
-  return *this;
-}
-
 ReportLine& ReportLine::Number(std::uint64_t value) {
   const auto [end, error] = std::to_chars(out_.end(), out_.limit(), value);
   if (error == std::errc()) out_.Grow(static_cast<std::size_t>(end - out_.end()));

@@ -43,9 +43,16 @@ class ReportLine {
  public:
   explicit ReportLine(LineText& out) : out_(out) { out_.clear(); }
 
-  ReportLine& Field(std::string_view text);
+  ReportLine& Field(std::string_view text) {
+    out_.Append(text);
+    out_.Push(';');
+    return *this;
+  }
   // Fields already joined, each with its ";".
-  ReportLine& Fields(std::string_view joined);
+  ReportLine& Fields(std::string_view joined) {
+    out_.Append(joined);
+    return *this;
+  }
   ReportLine& Number(std::uint64_t value);
   ReportLine& Unpadded(std::string_view digits);
   ReportLine& Amount(std::string_view kopeckDigits, bool negative = false);
