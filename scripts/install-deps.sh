@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   xvfb xauth
   fonts-liberation fonts-dejavu-core
+  time
 )
 
 missing=()

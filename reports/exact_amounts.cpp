@@ -1,0 +1,47 @@
+#include "exact_amounts.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "digits.h"
+
+namespace lmk {
+
+namespace {
+
+constexpr std::size_t kMaxDigits = 19;
+
+}  // namespace
+
+bool AllDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<std::uint64_t> DigitsNumber(std::string_view text) {
+  if (text.empty() || text.size() > kMaxDigits || !AllDigits(text)) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : text) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  return value;
+}
+
+std::string NumberDigits(std::uint64_t value) {
+  char digits[24];
+  const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
+  return std::string(digits, result.ptr);
+}
+
+std::uint64_t GoodsAmount(std::uint64_t priceKopecks, std::uint64_t quantityThousandths) {
+  return (priceKopecks * quantityThousandths + 500) / 1000;
+}
+
+std::uint64_t TaxAmount(std::uint64_t amountKopecks, std::uint64_t rate) {
+  return (amountKopecks * rate + 5000) / 10000;
+}
+
+std::string Unpadded(std::string_view digits) {
+  std::string text(digits);
+  StripLeadingZeros(text, '0');
+  return text;
+}
+
+}  // namespace lmk

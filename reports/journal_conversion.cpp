@@ -1,0 +1,139 @@
+#include "journal_conversion.h"
+
+#include <array>
+
+#include "exact_amounts.h"
+#include "line_reader.h"
+#include "record_conversion.h"
+#include "report_texts.h"
+#include "report_writer.h"
+
+namespace lmk {
+
+namespace {
+
+constexpr std::size_t kLineLimit = 100;  // characters of a journal line, its LF counted
+constexpr std::size_t kBlockLines = 500;
+constexpr std::size_t kTypePosition = 6;
+constexpr std::size_t kEndLineLength = 6;  // the end of the journal: its record number alone
+
+class JournalConverter {
+ public:
+  JournalConverter(const std::filesystem::path& journal, const std::filesystem::path& report,
+                   WorkProgress& progress)
+      : journal_(journal), report_(report), progress_(progress) {}
+
+  Outcome Run() {
+    if (!reader_.Open(journal_)) return {kNotDone, FileMessage(kCannotOpenText, journal_)};
+    if (!writer_.Create(report_)) return {kNotDone, FileMessage(kCannotCreateText, report_)};
+    progress_.Started();
+    Outcome outcome = ReadHeader();
+    if (outcome.code == kOk) outcome = ReadReceipts();
+    if (!writer_.Close()) return {kNotDone, FileMessage(kCannotCreateText, report_)};
+    return outcome;
+  }
+
+ private:
+  Outcome Bad(std::string message = {}) {
+    writer_.Line(kBadLine);
+    return {kNotDone, std::move(message)};
+  }
+
+  // Line 2 or 3: four digits at positions 16-19, written without leading zeros.
+  bool HeaderNumber(std::string& number) {
+    if (reader_.Next(line_, kLineLimit) != LineReader::Status::kLine) return false;
+    const auto text = RecordText(line_);
+    number = text.size() < 20 ? std::string() : std::string(text.substr(16, 4));
+    return true;
+  }
+
+  Outcome ReadHeader() {
+    writer_.Line("#");
+    std::string number;
+    for (int index = 1; index <= 5; ++index) {
+      if (index == 2 || index == 3) {
+        if (!HeaderNumber(number)) return Bad();
+        if (number.size() != 4 || !AllDigits(number)) {
+          return Bad(FileMessage(kWrongStructureText, journal_));
+        }
+        number = Unpadded(number);
+        writer_.Line(number);
+        if (index == 2) terminal_ = number;
+      } else if (reader_.Next(line_, kLineLimit) != LineReader::Status::kLine) {
+        return Bad();
+      }
+    }
+    return {};
+  }
+
+  Outcome ReadReceipts() {
+    std::size_t count = 0;
+    for (;;) {
+      std::string& line = block_[count];
+      const auto status = reader_.Next(line, kLineLimit);
+      if (status == LineReader::Status::kEnd) return Bad();
+      if (line.size() > kTypePosition && line[kTypePosition] == '\r') return {};
+      if (status == LineReader::Status::kEndInside) {
+        return line.size() == kEndLineLength && !reader_.failed() ? Outcome{} : Bad();
+      }
+      ++count;
+      if (line.size() > kTypePosition && line[kTypePosition] == 'Z') {
+        Outcome outcome = ConvertBlock(count);
+        if (outcome.code != kOk) return outcome;
+        if (writer_.failed()) return {kNotDone, FileMessage(kCannotCreateText, report_)};
+        count = 0;
+      } else if (count == kBlockLines) {
+        return Bad();  // no receipt end to date its lines
+      }
+    }
+  }
+
+  Outcome ConvertBlock(std::size_t count) {
+    progress_.Advanced(reader_.consumed(), reader_.size());
+    if (progress_.AbortRequested()) {
+      writer_.Line(kAbortedLine);
+      return {kAborted, {}};
+    }
+    if (!ReadReceiptStamp(RecordText(block_[count - 1]), stamp_)) return Bad();
+    for (std::size_t i = 0; i < count; ++i) {
+      switch (ConvertRecord(RecordText(block_[i]), stamp_, terminal_, state_, lines_)) {
+        case kMainLine: writer_.Line(lines_.main.view()); break;
+        case kMainAndSecondLine:
+          writer_.Line(lines_.main.view());
+          writer_.Line(lines_.second.view());
+          break;
+        case kReceiptEndLines: WriteReceiptEnd(); return {};
+        default: return Bad();
+      }
+    }
+    return Bad();  // the receipt end did not convert
+  }
+
+  void WriteReceiptEnd() {
+    if (!lines_.tax1.empty()) writer_.Line(lines_.tax1.view());
+    if (!lines_.tax2.empty()) writer_.Line(lines_.tax2.view());
+    writer_.Line(lines_.main.view());
+    writer_.Line(lines_.second.view());
+  }
+
+  const std::filesystem::path& journal_;
+  const std::filesystem::path& report_;
+  WorkProgress& progress_;
+  LineReader reader_;
+  ReportWriter writer_;
+  std::array<std::string, kBlockLines> block_;
+  std::string line_;
+  std::string terminal_;
+  ReceiptStamp stamp_;
+  CarriedState state_;
+  ConvertedLines lines_;
+};
+
+}  // namespace
+
+Outcome ConvertJournalFile(const std::filesystem::path& journal,
+                           const std::filesystem::path& report, WorkProgress& progress) {
+  return JournalConverter(journal, report, progress).Run();
+}
+
+}  // namespace lmk

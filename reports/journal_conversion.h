@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+#include "outcome.h"
+#include "work_progress.h"
+
+namespace lmk {
+
+// Converts one journal file into its report file. 0 when the journal ended with its end
+// line; 7 on a failure (the report, if created, then ends with "Bad" and the outcome may
+// carry a message); 8 when aborted (the report ends with "Прервано оператором").
+Outcome ConvertJournalFile(const std::filesystem::path& journal,
+                           const std::filesystem::path& report, WorkProgress& progress);
+
+}  // namespace lmk

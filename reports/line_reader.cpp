@@ -1,0 +1,53 @@
+#include "line_reader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <system_error>
+
+namespace lmk {
+
+namespace {
+
+constexpr std::size_t kBufferBytes = 1 << 20;
+
+}  // namespace
+
+bool LineReader::Open(const std::filesystem::path& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return false;
+  file_ = OpenCFile(path, "rb");
+  if (!file_) return false;
+  const auto size = std::filesystem::file_size(path, error);
+  size_ = error ? 0 : size;
+  buffer_.resize(kBufferBytes);
+  position_ = end_ = 0;
+  consumed_ = 0;
+  failed_ = false;
+  return true;
+}
+
+bool LineReader::Refill() {
+  if (!file_) return false;
+  position_ = 0;
+  end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
+  if (end_ == 0 && std::ferror(file_.get())) failed_ = true;
+  return end_ > 0;
+}
+
+LineReader::Status LineReader::Next(std::string& line, std::size_t limit) {
+  line.clear();
+  while (line.size() < limit) {
+    if (position_ == end_ && !Refill()) return line.empty() ? Status::kEnd : Status::kEndInside;
+    const std::size_t room = std::min(end_ - position_, limit - line.size());
+    const char* start = buffer_.data() + position_;
+    const auto* lf = static_cast<const char*>(std::memchr(start, '\n', room));
+    const std::size_t taken = lf ? static_cast<std::size_t>(lf - start) + 1 : room;
+    line.append(start, taken);
+    position_ += taken;
+    consumed_ += taken;
+    if (lf) return Status::kLine;
+  }
+  return Status::kCut;
+}
+
+}  // namespace lmk

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "c_file.h"
+
+namespace lmk {
+
+// Writes a report through one large buffer, byte for byte. Every write and the close are
+// checked: `Close` says whether the whole file reached the disk.
+class ReportWriter {
+ public:
+  ReportWriter() = default;
+  ReportWriter(const ReportWriter&) = delete;
+  ReportWriter& operator=(const ReportWriter&) = delete;
+  ~ReportWriter() { Close(); }
+
+  // False when the file cannot be created.
+  bool Create(const std::filesystem::path& path);
+  // The text and CR LF.
+  void Line(std::string_view text);
+  // Bytes as they are, line end included by the caller.
+  void Text(std::string_view text);
+  // Flushes and closes; false when any write or the close failed.
+  bool Close();
+  bool failed() const { return failed_; }
+
+ private:
+  void Flush();
+
+  CFile file_;
+  std::string buffer_;
+  bool failed_ = false;
+};
+
+}  // namespace lmk

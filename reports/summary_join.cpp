@@ -1,0 +1,133 @@
+#include "summary_join.h"
+
+#include <system_error>
+#include <utility>
+
+#include "exact_amounts.h"
+#include "line_reader.h"
+#include "record_conversion.h"
+#include "report_texts.h"
+#include "report_writer.h"
+#include "shift_closing_line.h"
+
+namespace lmk {
+
+namespace {
+
+constexpr std::size_t kLineLimit = 100;
+constexpr std::size_t kHeaderLines = 3;
+constexpr std::size_t kNumberField = 10;  // the first ";" lies within these characters
+constexpr std::size_t kShiftTextLimit = 6;
+constexpr std::uint64_t kProgressLines = 4096;
+
+class SummaryJoiner {
+ public:
+  SummaryJoiner(const SummaryJob& job, WorkProgress& progress) : job_(job), progress_(progress) {}
+
+  Outcome Run() {
+    const auto summary = SummaryFileName(job_.folder, job_.terminal);
+    if (!writer_.Create(summary)) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
+    total_ = TotalBytes();
+    progress_.Started();
+    Outcome outcome;
+    for (int shift = job_.range.first; shift <= job_.range.last && outcome.code == kOk; ++shift) {
+      if (progress_.AbortRequested()) {
+        writer_.Line(kAbortedLine);
+        outcome = {kAborted, {}};
+        break;
+      }
+      progress_.ShiftStarted(shift);
+      outcome = JoinShift(shift);
+    }
+    if (!writer_.Close()) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
+    return outcome;
+  }
+
+ private:
+  std::uint64_t TotalBytes() const {
+    std::uint64_t total = 0;
+    for (int shift = job_.range.first; shift <= job_.range.last; ++shift) {
+      std::error_code error;
+      const auto size = std::filesystem::file_size(ShiftFileName(job_.folder, job_.terminal, shift), error);
+      if (!error) total += size;
+    }
+    return total;
+  }
+
+  // Lines 1-3 must be "#", the terminal number and the shift number: anything else is
+  // the report of a conversion that failed in the journal's header.
+  int TakeHeaderLine(std::size_t index, const std::string& line) {
+    const auto text = RecordText(line);
+    if (index == 3) {
+      shiftText_ = line.substr(0, line.find_first_of("\r\n"));
+      if (shiftText_.size() > kShiftTextLimit) return kInternalError;
+    }
+    const bool good = index == 1 ? text == "#" : !text.empty() && AllDigits(text);
+    if (!good) return kNotDone;
+    if (headerWritten_ < kHeaderLines) {
+      writer_.Text(line);
+      ++headerWritten_;
+    }
+    return kOk;
+  }
+
+  int TakeConvertedLine(const std::string& line) {
+    const auto end = line.find(';');
+    if (end == std::string::npos || end >= kNumberField) return kNotDone;
+    writer_.Text(NumberDigits(running_++));
+    writer_.Text(std::string_view(line).substr(end));
+    return kOk;
+  }
+
+  int CloseShift(int shift, std::size_t lines) {
+    if (shift == job_.range.last && job_.state != '0') return kOk;
+    if (lines > kHeaderLines) {
+      const auto closing = ShiftClosingLine(RecordText(lastLine_), running_, shiftText_, job_.terminal);
+      if (!closing) return kNotDone;
+      writer_.Line(*closing);
+    }
+    ++running_;  // a shift without lines leaves a gap
+    return kOk;
+  }
+
+  Outcome JoinShift(int shift) {
+    const auto name = ShiftFileName(job_.folder, job_.terminal, shift);
+    LineReader reader;
+    if (!reader.Open(name)) return {kNotDone, FileMessage(kCannotOpenText, name)};
+    std::size_t lines = 0;
+    for (;;) {
+      const auto status = reader.Next(line_, kLineLimit);
+      if (status == LineReader::Status::kEnd && !reader.failed()) break;
+      if (status != LineReader::Status::kLine) return {kNotDone, {}};
+      ++lines;
+      const int result = lines <= kHeaderLines ? TakeHeaderLine(lines, line_) : TakeConvertedLine(line_);
+      if (result != kOk) return {result, {}};
+      if (lines > kHeaderLines) std::swap(line_, lastLine_);
+      if (lines % kProgressLines == 0) progress_.Advanced(done_ + reader.consumed(), total_);
+    }
+    done_ += reader.consumed();
+    if (lines < kHeaderLines) return {kNotDone, {}};
+    if (const int result = CloseShift(shift, lines); result != kOk) return {result, {}};
+    progress_.Advanced(done_, total_);
+    return {};
+  }
+
+  const SummaryJob& job_;
+  WorkProgress& progress_;
+  ReportWriter writer_;
+  std::string line_;
+  std::string lastLine_;
+  std::string shiftText_;
+  std::size_t headerWritten_ = 0;
+  std::uint64_t running_ = 1;
+  std::uint64_t done_ = 0;
+  std::uint64_t total_ = 0;
+};
+
+}  // namespace
+
+Outcome JoinShiftReports(const SummaryJob& job, WorkProgress& progress) {
+  return SummaryJoiner(job, progress).Run();
+}
+
+}  // namespace lmk

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "outcome.h"
+#include "shift_files.h"
+#include "work_progress.h"
+
+namespace lmk {
+
+struct SummaryJob {
+  std::filesystem::path folder;  // holds the shift reports and receives the summary
+  std::string terminal;          // as the terminal reports it: it names the files
+  ShiftRange range;
+  char state = '0';  // the journal-information state digit: not "0" leaves the last shift open
+};
+
+// Joins the reports of the shifts of the range into the summary, renumbering their lines
+// and closing each shift with a "61" line. 0 done; 6 or 7 on a failure (with a message where
+// the operator needs one); 8 aborted. The summary keeps what was written before a failure.
+Outcome JoinShiftReports(const SummaryJob& job, WorkProgress& progress);
+
+}  // namespace lmk

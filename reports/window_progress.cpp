@@ -1,0 +1,36 @@
+#include "window_progress.h"
+
+#include "form_controls.h"
+#include "report_texts.h"
+
+namespace lmk {
+
+void WindowProgress::Pump() {
+  service_.pump.ProcessEvents();
+  lastPump_ = service_.pump.TickMs();
+  pumped_ = true;
+}
+
+void WindowProgress::Advanced(std::uint64_t, std::uint64_t) {
+  if (!pumped_ || service_.pump.TickMs() - lastPump_ >= kPumpIntervalMs) Pump();
+}
+
+bool WindowProgress::AbortRequested() {
+  if (service_.state.AbortFlag == 0) return false;
+  service_.state.AbortFlag = 0;
+  return true;
+}
+
+void SummaryWindowProgress::Started() {
+  auto& form = service_.form;
+  form.Label8.caption = kTerminalLabel + terminal_;
+  form.Label9.caption = kStartLabel;
+  Show(form, {&MainForm::Label8, &MainForm::Label9});
+}
+
+void SummaryWindowProgress::ShiftStarted(int shift) {
+  service_.form.Label9.caption = kShiftLabel + std::to_string(shift);
+  Pump();
+}
+
+}  // namespace lmk

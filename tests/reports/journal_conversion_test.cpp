@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "journal_conversion.h"
+#include "journal_fixtures.h"
+#include "journal_name.h"
+#include "report_texts.h"
+#include "temp_dir.h"
+
+namespace lmk::test {
+namespace {
+
+// Stops at the n-th block.
+class AbortAtBlock : public WorkProgress {
+ public:
+  explicit AbortAtBlock(int block) : block_(block) {}
+  void Advanced(std::uint64_t, std::uint64_t) override {}
+  bool AbortRequested() override { return ++asked_ == block_; }
+
+ private:
+  int block_;
+  int asked_ = 0;
+};
+
+class JournalConversionTest : public ::testing::Test {
+ protected:
+  Outcome Convert(const std::string& journal, WorkProgress& progress) {
+    WriteFile(journalFile, journal);
+    return ConvertJournalFile(journalFile, reportFile, progress);
+  }
+  Outcome Convert(const std::string& journal) {
+    SilentProgress progress;
+    return Convert(journal, progress);
+  }
+  std::string Report() const { return ReadFile(reportFile).value_or("<none>"); }
+
+  TempDir folder;
+  std::filesystem::path journalFile = folder.path() / "00120045.lmk";
+  std::filesystem::path reportFile = folder.path() / "00120045.rep";
+};
+
+TEST_F(JournalConversionTest, GoldenJournalGivesTheReportWorkedOutByHand) {
+  const Outcome outcome = Convert(GoldenJournal());
+  EXPECT_EQ(outcome.code, kOk);
+  EXPECT_EQ(outcome.message, "");
+  EXPECT_EQ(Report(), Lines(GoldenReportLines()));
+}
+
+// The report lines of the first receipt of the golden journal.
+std::string FirstReceiptLines() {
+  const auto lines = GoldenReportLines();
+  return Lines({lines.begin() + 3, lines.begin() + 12});
+}
+
+std::vector<std::string> FirstReceipt() {
+  const auto records = GoldenRecords();
+  return {records.begin(), records.begin() + 5};
+}
+
+std::string JournalOf(std::vector<std::string> records, const std::string& tail) {
+  return JournalHeader() + Lines(records) + tail;
+}
+
+const std::string kReportHeader = "#\r\n12\r\n45\r\n";
+const std::string kBad = "Bad\r\n";
+
+struct Case {
+  std::string name;
+  std::string journal;
+  int code;
+  std::string report;
+  bool structureMessage = false;
+};
+
+class JournalEndingTest : public JournalConversionTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(JournalEndingTest, LeavesTheseBytes) {
+  const Outcome outcome = Convert(GetParam().journal);
+  EXPECT_EQ(outcome.code, GetParam().code);
+  EXPECT_EQ(Report(), GetParam().report);
+  EXPECT_EQ(outcome.message, GetParam().structureMessage ? FileMessage(kWrongStructureText, journalFile) : "");
+}
+
+std::vector<std::string> Repeated(const std::string& record, int times) {
+  return std::vector<std::string>(static_cast<std::size_t>(times), record);
+}
+
+const std::string kSale = GoodsRecord("000001", 'S', "00047", "0000000100", "001000", "01");
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, JournalEndingTest,
+    ::testing::Values(
+        Case{"EndLineWithoutLineEnd", JournalOf(FirstReceipt(), "000006"), kOk, kReportHeader + FirstReceiptLines()},
+        Case{"EndLineDropsAReceiptWithoutEnd", JournalOf(FirstReceipt(), Lines({kSale}) + "000007\r\n"), kOk,
+             kReportHeader + FirstReceiptLines()},
+        Case{"PartialJournal", JournalOf(FirstReceipt(), ""), kNotDone, kReportHeader + FirstReceiptLines() + kBad},
+        Case{"PartialJournalInsideAReceipt", JournalOf(FirstReceipt(), Lines({kSale})), kNotDone,
+             kReportHeader + FirstReceiptLines() + kBad},
+        Case{"FileEndsInsideALine", JournalOf(FirstReceipt(), "0000061"), kNotDone, kReportHeader + FirstReceiptLines() + kBad},
+        Case{"EmptyJournalBody", JournalHeader() + "000001\r\n", kOk, kReportHeader},
+        Case{"TerminalNotFourDigits", JournalHeader("00a2"), kNotDone, "#\r\n" + kBad, true},
+        Case{"ShiftNotFourDigits", JournalHeader("0012", "45"), kNotDone, "#\r\n12\r\n" + kBad, true},
+        Case{"HeaderLineOf100Characters", std::string(100, 'x') + "\r\n" + JournalHeader().substr(33), kNotDone, "#\r\n" + kBad},
+        Case{"FileEndsInTheHeader", JournalHeader().substr(0, 60), kNotDone, "#\r\n12\r\n" + kBad},
+        Case{"UnknownTypeAfterWrittenLines",
+             JournalOf({kSale, GoodsRecord("000002", 'B', "00047", "0000000100", "001000", "01"), FirstReceipt().back()}, "000006\r\n"),
+             kNotDone, kReportHeader + "1;05.03.2009;14:20:00;1;12;47;3;;1;1.00;1.000;1.00;\r\n" + kBad},
+        Case{"ShortLineAfterWrittenLines", JournalOf({kSale, kSale.substr(0, 20), FirstReceipt().back()}, "000006\r\n"),
+             kNotDone, kReportHeader + "1;05.03.2009;14:20:00;1;12;47;3;;1;1.00;1.000;1.00;\r\n" + kBad},
+        Case{"Line99CharactersLongIsCut",
+             JournalOf({kSale + std::string(99 - kSale.size(), '0'), FirstReceipt().back()}, "000006\r\n"), kNotDone,
+             kReportHeader + "1;05.03.2009;14:20:00;1;12;47;3;;1;1.00;1.000;1.00;\r\n" + kBad},
+        Case{"Line98CharactersLongConverts",
+             JournalOf({kSale + std::string(98 - kSale.size(), '0'), FirstReceipt().back()}, "000006\r\n"), kOk,
+             kReportHeader + "1;05.03.2009;14:20:00;1;12;47;3;;1;1.00;1.000;1.00;\r\n" +
+                 Lines({"4;05.03.2009;14:20:00;37;12;47;3;;0;0.00;18.000;3.60;", "5;05.03.2009;14:20:00;71;12;47;3;;0;0.00;18.000;3.60;",
+                        "2;05.03.2009;14:20:00;40;12;47;3;;0;25.00;1.000;20.01;", "3;05.03.2009;14:20:00;55;12;47;3;;0;0.00;0.000;16.41;"})},
+        Case{"BlockOf500LinesWithoutReceiptEnd", JournalOf(FirstReceipt(), Lines(Repeated(kSale, 500)) + "000999\r\n"), kNotDone,
+             kReportHeader + FirstReceiptLines() + kBad},
+        Case{"BlockOf499LinesAndItsEnd",
+             JournalOf(Repeated(kSale, 499), Lines({FirstReceipt().back()}) + "000501\r\n"), kOk,
+             [] {
+               std::string report = kReportHeader;
+               for (int n = 1; n <= 499; ++n) {
+                 report += std::to_string(n) + ";05.03.2009;14:20:00;1;12;47;3;;1;1.00;1.000;1.00;\r\n";
+               }
+               return report + Lines({"502;05.03.2009;14:20:00;37;12;47;3;;0;0.00;18.000;3.60;",
+                                      "503;05.03.2009;14:20:00;71;12;47;3;;0;0.00;18.000;3.60;",
+                                      "500;05.03.2009;14:20:00;40;12;47;3;;0;25.00;1.000;20.01;",
+                                      "501;05.03.2009;14:20:00;55;12;47;3;;0;0.00;0.000;16.41;"});
+             }()},
+        Case{"ShortReceiptEndWritesNoneOfItsBlock",
+             JournalOf({kSale, FirstReceipt().back().substr(0, 91)}, "000003\r\n"), kNotDone, kReportHeader + kBad}),
+    ParamName<Case>);
+
+TEST_F(JournalConversionTest, AbortBeforeTheFirstBlockLeavesTheHeader) {
+  AbortAtBlock progress(1);
+  const Outcome outcome = Convert(GoldenJournal(), progress);
+  EXPECT_EQ(outcome.code, kAborted);
+  EXPECT_EQ(Report(), kReportHeader + kAbortedLine + "\r\n");
+}
+
+TEST_F(JournalConversionTest, AbortAtTheSecondBlockKeepsTheFirstReceipt) {
+  AbortAtBlock progress(2);
+  EXPECT_EQ(Convert(GoldenJournal(), progress).code, kAborted);
+  EXPECT_EQ(Report(), kReportHeader + FirstReceiptLines() + kAbortedLine + "\r\n");
+}
+
+TEST_F(JournalConversionTest, JournalThatCannotBeOpenedCreatesNoReport) {
+  SilentProgress progress;
+  const Outcome outcome = ConvertJournalFile(journalFile, reportFile, progress);
+  EXPECT_EQ(outcome.code, kNotDone);
+  EXPECT_EQ(outcome.message, FileMessage(kCannotOpenText, journalFile));
+  EXPECT_FALSE(std::filesystem::exists(reportFile));
+}
+
+TEST_F(JournalConversionTest, ReportThatCannotBeCreated) {
+  std::filesystem::create_directory(reportFile);
+  const Outcome outcome = Convert(GoldenJournal());
+  EXPECT_EQ(outcome.code, kNotDone);
+  EXPECT_EQ(outcome.message, FileMessage(kCannotCreateText, reportFile));
+}
+
+TEST_F(JournalConversionTest, FailedWriteIsNotSuccess) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  WriteFile(journalFile, GoldenJournal());
+  SilentProgress progress;
+  const Outcome outcome = ConvertJournalFile(journalFile, "/dev/full", progress);
+  EXPECT_EQ(outcome.code, kNotDone);
+  EXPECT_EQ(outcome.message, FileMessage(kCannotCreateText, "/dev/full"));
+}
+
+struct NameCase {
+  std::string name;
+  std::string file;
+  std::string report;  // empty: refused
+  bool wrongName = false;
+};
+
+class JournalNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(JournalNameTest, AcceptsOrRefuses) {
+  const std::filesystem::path journal = std::filesystem::path("/tmp/el_gurnal") / GetParam().file;
+  std::filesystem::path report;
+  const Outcome outcome = CheckJournalName(journal, report);
+  if (!GetParam().report.empty()) {
+    EXPECT_EQ(outcome.code, kOk);
+    EXPECT_EQ(report, std::filesystem::path("/tmp/el_gurnal") / GetParam().report);
+  } else {
+    EXPECT_EQ(outcome.code, kNotDone);
+    EXPECT_EQ(outcome.message, FileMessage(GetParam().wrongName ? kWrongNameText.view() : kWrongStructureText.view(), journal));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, JournalNameTest,
+    ::testing::Values(NameCase{"Lmk", "00120045.lmk", "00120045.rep"}, NameCase{"Upper", "00120045.LMK", "00120045.rep"},
+                      NameCase{"FirstLetterEnough", "a.lxx", "a.rep"}, NameCase{"SecondLetterEnough", "a.xMx", "a.rep"},
+                      NameCase{"ThirdLetterEnough", "a.xxk", "a.rep"}, NameCase{"DotsBefore", "a.b.lmk", "a.b.rep"},
+                      NameCase{"Partial", "00120045.prt", ""}, NameCase{"Receipt", "00120045.345", ""},
+                      NameCase{"Report", "00120045.rep", ""}, NameCase{"ShortExtension", "00120045.7", "", true},
+                      NameCase{"LongExtension", "00120045.lmkk", "", true}, NameCase{"NoExtension", "00120045", "", true}),
+    ParamName<NameCase>);
+
+}  // namespace
+}  // namespace lmk::test

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "report_texts.h"
+#include "shift_reports.h"
+#include "summary_join.h"
+#include "temp_dir.h"
+
+namespace lmk::test {
+namespace {
+
+// Stops before the n-th shift.
+class AbortAtShift : public WorkProgress {
+ public:
+  explicit AbortAtShift(int shift) : shift_(shift) {}
+  void Advanced(std::uint64_t, std::uint64_t) override {}
+  bool AbortRequested() override { return ++asked_ == shift_; }
+
+ private:
+  int shift_;
+  int asked_ = 0;
+};
+
+class SummaryJoinTest : public ::testing::Test {
+ protected:
+  Outcome Join(int first, int last, char state = '0') {
+    SilentProgress progress;
+    return JoinShiftReports({folder.path(), "0012", {first, last}, state}, progress);
+  }
+  std::string Summary() const { return ReadFile(SummaryFileName(folder.path(), "0012")).value_or("<none>"); }
+  void Shift(int shift, const std::vector<std::string>& lines) { WriteShiftReport(folder.path(), shift, lines); }
+
+  TempDir folder;
+};
+
+const std::string kHeader = "#\r\n12\r\n42\r\n";
+
+std::string Closing(int number, int receipt, int shift) {
+  return std::to_string(number) + ";05.03.2009;14:20:00;61;12;" + std::to_string(receipt) + ";3;" +
+         std::to_string(shift) + ";12;0.00;0.000;0.00;";
+}
+
+TEST_F(SummaryJoinTest, RenumbersAndClosesEveryShift) {
+  Shift(42, {ReportLine(1, 47), ReportLine(2, 48)});
+  Shift(43, {ReportLine(1, 49), ReportLine(2, 50), ReportLine(3, 50)});
+  const Outcome outcome = Join(42, 43);
+  EXPECT_EQ(outcome.code, kOk);
+  EXPECT_EQ(Summary(), kHeader + Lines({ReportLine(1, 47), ReportLine(2, 48), Closing(3, 49, 42), ReportLine(4, 49),
+                                        ReportLine(5, 50), ReportLine(6, 50), Closing(7, 51, 43)}));
+}
+
+TEST_F(SummaryJoinTest, StateDigitLeavesOnlyTheLastShiftOpen) {
+  Shift(42, {ReportLine(1, 47)});
+  Shift(43, {ReportLine(1, 49)});
+  EXPECT_EQ(Join(42, 43, '1').code, kOk);
+  EXPECT_EQ(Summary(), kHeader + Lines({ReportLine(1, 47), Closing(2, 48, 42), ReportLine(3, 49)}));
+}
+
+TEST_F(SummaryJoinTest, ShiftWithoutLinesLeavesAGap) {
+  Shift(42, {ReportLine(1, 47)});
+  Shift(43, {});
+  Shift(44, {ReportLine(1, 60)});
+  EXPECT_EQ(Join(42, 44).code, kOk);
+  EXPECT_EQ(Summary(), kHeader + Lines({ReportLine(1, 47), Closing(2, 48, 42), ReportLine(4, 60), Closing(5, 61, 44)}));
+}
+
+TEST_F(SummaryJoinTest, BadTailStopsAfterTheLinesBeforeIt) {
+  Shift(42, {ReportLine(1, 47)});
+  Shift(43, {ReportLine(1, 49), "Bad"});
+  Shift(44, {ReportLine(1, 60)});
+  EXPECT_EQ(Join(42, 44).code, kNotDone);
+  EXPECT_EQ(Summary(), kHeader + Lines({ReportLine(1, 47), Closing(2, 48, 42), ReportLine(3, 49)}));
+}
+
+struct FailureCase {
+  std::string name;
+  std::string secondFile;  // the report of shift 43
+  int code;
+};
+
+class SummaryFailureTest : public SummaryJoinTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(SummaryFailureTest, StopsAfterTheFirstShift) {
+  Shift(42, {ReportLine(1, 47)});
+  WriteFile(ShiftFileName(folder.path(), "0012", 43), GetParam().secondFile);
+  const Outcome outcome = Join(42, 43);
+  EXPECT_EQ(outcome.code, GetParam().code);
+  EXPECT_EQ(outcome.message, "");
+  EXPECT_EQ(Summary(), kHeader + Lines({ReportLine(1, 47), Closing(2, 48, 42)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, SummaryFailureTest,
+    ::testing::Values(FailureCase{"FailedHeader", "#\r\nBad\r\n", kNotDone},
+                      FailureCase{"AbortedBeforeItsFirstReceipt", Lines({"#", "12", "43", kAbortedLine.str()}), kNotDone},
+                      FailureCase{"HeaderOnlyTwoLines", "#\r\n12\r\n", kNotDone},
+                      FailureCase{"EmptyFile", "", kNotDone},
+                      FailureCase{"ShiftTextTooLong", "#\r\n12\r\n1234567\r\n", kInternalError},
+                      FailureCase{"SemicolonTooFar", Lines({"#", "12", "43", "1234567890;x;"}), kNotDone},
+                      FailureCase{"LineOf100Characters", Lines({"#", "12", "43"}) + "1;" + std::string(98, 'x') + "\r\n", kNotDone},
+                      FailureCase{"EndsInsideALine", Lines({"#", "12", "43"}) + ReportLine(1, 49), kNotDone}),
+    ParamName<FailureCase>);
+
+TEST_F(SummaryJoinTest, LastLineWithoutTheFieldsOfAClosingLine) {
+  Shift(42, {"1;05.03.2009;x;"});
+  EXPECT_EQ(Join(42, 42).code, kNotDone);
+  EXPECT_EQ(Summary(), kHeader + Lines({"1;05.03.2009;x;"}));
+}
+
+TEST_F(SummaryJoinTest, MissingShiftInsideTheRange) {
+  Shift(42, {ReportLine(1, 47)});
+  const Outcome outcome = Join(42, 43);
+  EXPECT_EQ(outcome.code, kNotDone);
+  EXPECT_EQ(outcome.message, FileMessage(kCannotOpenText, ShiftFileName(folder.path(), "0012", 43)));
+  EXPECT_EQ(Summary(), kHeader + Lines({ReportLine(1, 47), Closing(2, 48, 42)}));
+}
+
+TEST_F(SummaryJoinTest, AbortBeforeTheSecondShift) {
+  Shift(42, {ReportLine(1, 47)});
+  Shift(43, {ReportLine(1, 49)});
+  AbortAtShift progress(2);
+  EXPECT_EQ(JoinShiftReports({folder.path(), "0012", {42, 43}, '0'}, progress).code, kAborted);
+  EXPECT_EQ(Summary(), kHeader + Lines({ReportLine(1, 47), Closing(2, 48, 42), kAbortedLine.str()}));
+}
+
+TEST_F(SummaryJoinTest, SummaryThatCannotBeCreatedKeepsItsLatinC) {
+  Shift(42, {ReportLine(1, 47)});
+  std::filesystem::create_directory(SummaryFileName(folder.path(), "0012"));
+  const Outcome outcome = Join(42, 42);
+  EXPECT_EQ(outcome.code, kNotDone);
+  EXPECT_EQ(outcome.message, "\xCD\xE5 \xEC\xEE\xE3\xF3 c\xEE\xE7\xE4\xE0\xF2\xFC \xF4\xE0\xE9\xEB \r(" +
+                                 PathText(SummaryFileName(folder.path(), "0012")) + ")");
+}
+
+TEST_F(SummaryJoinTest, ConvertedJournalJoinsWithItsClosingLine) {
+  const auto golden = GoldenReportLines();
+  WriteFile(ShiftFileName(folder.path(), "0012", 45), Lines(golden));
+  EXPECT_EQ(Join(45, 45).code, kOk);
+  std::vector<std::string> expected(golden.begin(), golden.begin() + 3);
+  for (std::size_t i = 3; i < golden.size(); ++i) {
+    expected.push_back(std::to_string(i - 2) + golden[i].substr(golden[i].find(';')));
+  }
+  expected.push_back("27;07.03.2009;09:05:00;61;12;50;1;45;12;0.00;0.000;0.00;");
+  EXPECT_EQ(Summary(), Lines(expected));
+}
+
+}  // namespace
+}  // namespace lmk::test
