@@ -59,6 +59,13 @@ timespec Milliseconds(std::int32_t ms) {
   return {ms / 1000, static_cast<long>(ms % 1000) * 1'000'000L};
 }
 
+timespec Until(LinePacer::Clock::time_point when) {
+  const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(
+      when - LinePacer::Clock::now());
+  const long long ns = left.count() > 0 ? left.count() : 0;
+  return {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
+}
+
 }  // namespace
 
 std::uint32_t SteadyNowMs() {
@@ -87,6 +94,7 @@ void PtyServer::Serve(Terminal& terminal, const StopSignals& stop) {
     if (const auto due = terminal.NextDue()) {
       const auto ahead = static_cast<std::int32_t>(*due - SteadyNowMs());
       wait = Milliseconds(ahead > 0 ? ahead : 0);
+      if (ahead <= 0 && pacer_.paced()) wait = Until(pacer_.freeAt());
       timeout = &wait;
     }
     if (ppoll(&pfd, 1, timeout, &stop.WaitMask()) < 0) {
@@ -114,7 +122,12 @@ void PtyServer::ReadInto(Terminal& terminal) {
 
 void PtyServer::WriteDue(Terminal& terminal) {
   const std::uint32_t now = SteadyNowMs();
-  for (std::uint8_t b = 0; terminal.TakeByte(now, b);) unsent_.push_back(b);
+  for (std::uint8_t b = 0;;) {
+    const auto due = terminal.NextDue();
+    if (!due || !NotAfter(*due, now) || !pacer_.Take(LinePacer::Clock::now())) break;
+    terminal.TakeByte(now, b);
+    unsent_.push_back(b);
+  }
   if (unsent_.empty()) return;
   const ssize_t n = ::write(master_.get(), unsent_.data(), unsent_.size());
   if (n > 0) {

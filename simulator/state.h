@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "cp1251.h"
+#include "faults.h"
+#include "journal_state.h"
 #include "register_families.h"
 #include "setting_layouts.h"
 #include "table_contents.h"
@@ -24,6 +28,9 @@ struct TerminalState {
   TableContents tables = DefaultTableContents();
   std::vector<std::string> settings = InitialSettingValues();  // by setting number
   RegisterSettingValues registerSettings = InitialRegisterSettings();
+  JournalState journal;
+  // A fault a handler arms for its own reply frame.
+  std::optional<FrameFault> replyFault;
 };
 
 }  // namespace lmk::sim

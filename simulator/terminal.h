@@ -8,6 +8,7 @@
 
 #include "byte_queue.h"
 #include "commands.h"
+#include "dump_session.h"
 #include "faults.h"
 #include "reply.h"
 #include "sim_codec.h"
@@ -43,6 +44,13 @@ class Terminal {
   // the program sends (which drop any reply not yet sent, as an abort does).
   const std::vector<Bytes>& requests() const { return requests_; }
 
+  // The raw ROM dump, as the operator starts it on the terminal's keyboard.
+  void StartDump(std::vector<std::uint8_t> image, std::uint32_t dueMs,
+                 const std::vector<std::uint8_t>& prelude = {}) {
+    dump_.Start(std::move(image), dueMs, out_, prelude);
+  }
+  const DumpSession& dump() const { return dump_; }
+
  private:
   void OnFrame(const ReceivedFrame& frame, std::uint32_t nowMs);
   Reply ReplyTo(const ReceivedFrame& frame);
@@ -56,6 +64,7 @@ class Terminal {
   Timing timing_;
   FrameReader reader_;
   ByteQueue out_;
+  DumpSession dump_;
   std::vector<Bytes> requests_;
 };
 
