@@ -60,7 +60,7 @@ Reply ReadRecord(std::string_view data, TerminalState& state) {
   if (*number < 1 || *number > count + 1) return Reply::Status(kCan);
   const std::string record =
       *number <= count ? journal.records[static_cast<std::size_t>(*number - 1)] : EndRecord(journal);
-  if (journal.fault && journal.fault->record == *number) {
+  if (journal.fault && journal.fault->record == *number && journal.fault->servedFirst-- <= 0) {
     return FaultyRecord(*std::exchange(journal.fault, std::nullopt), record, state);
   }
   return RecordAnswer(record);

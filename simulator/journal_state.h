@@ -24,6 +24,7 @@ struct RecordFault {
   RecordFaultKind kind = RecordFaultKind::kSilence;
   std::uint8_t status = 0x18;
   std::uint32_t lateMs = 2000;
+  int servedFirst = 0;  // times the record is served well before the fault strikes
 };
 
 // The terminal's electronic journal.
