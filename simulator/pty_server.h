@@ -33,6 +33,8 @@ class PtyServer {
  private:
   void ReadInto(Terminal& terminal);
   void WriteDue(Terminal& terminal);
+  // When a reply byte due at `dueMs` became ready: not before the request that caused it.
+  LinePacer::Clock::time_point ReadySince(std::uint32_t dueMs) const;
 
   UniqueFd master_;
   std::string slavePath_;
@@ -40,6 +42,7 @@ class PtyServer {
   std::filesystem::path link_;
   std::vector<std::uint8_t> unsent_;
   LinePacer pacer_;
+  LinePacer::Clock::time_point lastInput_{};
 };
 
 // Milliseconds of the steady clock, wrapping like the terminal's stamps.

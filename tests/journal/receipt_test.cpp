@@ -104,6 +104,15 @@ TEST_F(ReceiptTest, AFirstRecordOutsideTheJournalIsAnInternalError) {
   }
 }
 
+// Record 999999 would be the end of reading, which the terminal never answers.
+TEST_F(ReceiptTest, TheSearchStopsBeforeRecord999999) {
+  terminal.faults().nextAnswerData = "999998";
+  Run(kFindReceipt, "7");
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kDone});
+  EXPECT_EQ(service.form.Edit1.caption, cp1251("Номера записей: 999998-999998"));
+  EXPECT_EQ(Requests(), (std::vector<sim::Bytes>{Request("32000007"), Request("310999999")}));
+}
+
 TEST_F(ReceiptTest, BadReceiptNumbersAreRefusedBeforeAnything) {
   for (const char* text : {"", "0", "00000", "123456", "12a", "-7"}) {
     Run(kUnloadReceipt, text);
