@@ -73,7 +73,10 @@ void RunFileOperations(Service& service, Operations& operations) {
   auto& form = service.form;
   Hide(form, {&MainForm::BitBtn5});
   Show(form, {&MainForm::BitBtn6, &MainForm::Label5});
+  // An abort pressed before or left over by the operation never reaches the next action.
+  service.state.AbortFlag = 0;
   const int result = RunFileOperation(service, operations);
+  service.state.AbortFlag = 0;
   Hide(form, {&MainForm::Edit1, &MainForm::BitBtn6, &MainForm::Label5});
   if (result >= kOk && result <= kRecordFaulty) ShowResultMessage(service.dialogs, result);
   Show(form, {&MainForm::BitBtn5});
