@@ -84,10 +84,10 @@ void ApplyJournalOptions(const JournalOptions& options, Terminal& terminal, std:
     terminal.timing().answerMs = *options.replyMs;
   }
   if (!options.dumpImage.empty()) {
-    terminal.StartDump(ReadImage(options.dumpImage), nowMs + options.dumpDelayMs);
+    terminal.ArmDump(ReadImage(options.dumpImage), nowMs, options.dumpDelayMs);
   } else if (options.dumpSize > 0) {
-    terminal.StartDump(GenerateDumpImage(options.dumpSeed, options.dumpSize),
-                       nowMs + options.dumpDelayMs);
+    terminal.ArmDump(GenerateDumpImage(options.dumpSeed, options.dumpSize), nowMs,
+                     options.dumpDelayMs);
   }
 }
 

@@ -20,7 +20,7 @@ struct JournalOptions {
   std::filesystem::path dumpImage;  // a file to send as the ROM
   std::size_t dumpSize = 0;         // else a generated ROM of this size (0: no dump)
   std::uint32_t dumpSeed = 1;
-  std::uint32_t dumpDelayMs = 2000;  // from the start until the '9'
+  std::uint32_t dumpDelayMs = 1000;  // quiet line before the '9'
   int paceBaud = 0;                  // 0: output as fast as the line takes it
   std::optional<std::uint32_t> replyMs;  // until each reply frame
 };
@@ -30,8 +30,8 @@ struct JournalOptions {
 bool ParseJournalOption(const std::string& option, const std::string& value,
                         JournalOptions& options);
 
-// Fills the terminal's journal and arms the dump. Throws std::runtime_error for an
-// unreadable file.
+// Fills the terminal's journal and arms the dump (its '9' after a quiet line). Throws
+// std::runtime_error for an unreadable file.
 void ApplyJournalOptions(const JournalOptions& options, Terminal& terminal, std::uint32_t nowMs);
 
 inline constexpr const char* kJournalUsage =

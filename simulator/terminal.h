@@ -32,9 +32,14 @@ class Terminal {
   // Bytes from the program, arrived at `nowMs`.
   void Receive(std::span<const std::uint8_t> bytes, std::uint32_t nowMs);
   // Due time of the next reply byte, if any is queued.
-  std::optional<std::uint32_t> NextDue() const { return out_.NextDue(); }
+  std::optional<std::uint32_t> NextDue() const {
+    return out_.NextDue() ? out_.NextDue() : dump_.StartDue();
+  }
   // Takes the next reply byte if it is due by `nowMs`.
-  bool TakeByte(std::uint32_t nowMs, std::uint8_t& byte) { return out_.Take(nowMs, byte); }
+  bool TakeByte(std::uint32_t nowMs, std::uint8_t& byte) {
+    if (out_.Take(nowMs, byte)) return true;
+    return !out_.NextDue() && dump_.TakeStart(nowMs, byte);
+  }
 
   Identity& identity() { return state_.identity; }
   TerminalState& state() { return state_; }
@@ -48,6 +53,9 @@ class Terminal {
   void StartDump(std::vector<std::uint8_t> image, std::uint32_t dueMs,
                  const std::vector<std::uint8_t>& prelude = {}) {
     dump_.Start(std::move(image), dueMs, out_, prelude);
+  }
+  void ArmDump(std::vector<std::uint8_t> image, std::uint32_t nowMs, std::uint32_t quietMs) {
+    dump_.Arm(std::move(image), nowMs, quietMs);
   }
   const DumpSession& dump() const { return dump_; }
 

@@ -171,6 +171,24 @@ TEST_F(RomDumpTest, NoPortNoWait) {
   EXPECT_FALSE(service.form.Label8.visible);
 }
 
+// The simulator's demo mode: the '9' comes once the line is quiet, and again after the
+// program has talked, so connecting first does not lose it.
+TEST_F(RomDumpTest, AnArmedDumpStartsAfterOtherExchanges) {
+  const auto image = sim::GenerateDumpImage(2, 300);
+  terminal.ArmDump(image, clock.Now(), 1000);
+  clock.Advance(2000);  // the first '9' is on the line before the engineer connects
+  Edit1Change(service, "1234");
+  BitBtn2Click(service);
+  ASSERT_EQ(dialogs.messages(), std::vector<std::string>{cp1251("Успешно выполнено")});
+  dialogs.Clear();
+  pump.OnPump([&](std::uint64_t rounds) {
+    if (rounds > 100000) service.state.AbortFlag = 1;  // a '9' that never comes fails, not hangs
+  });
+  BitBtn10Click(service);
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kFinished});
+  EXPECT_EQ(ReadBytes(DumpFile()), AsText(image));
+}
+
 TEST_F(RomDumpTest, AnEarlierAbortDoesNotStopTheDump) {
   const auto image = StartDump(20);
   BitBtn6Click(service);
