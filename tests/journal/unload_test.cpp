@@ -104,6 +104,27 @@ TEST_F(JournalTest, WholeUnloadEndsAtTheEndRecordWithoutEndOfReading) {
   EXPECT_FALSE(SentRequest("310999999"));
 }
 
+TEST_F(JournalTest, ProgressShowsTheTerminalShiftAndEachNewReceipt) {
+  std::vector<std::string> receipts;
+  std::set<std::string> visible;
+  pump.OnPump([&](std::uint64_t) {
+    if (!service.form.Label9.visible) return;
+    visible = VisibleControls(service.form);
+    if (receipts.empty() || receipts.back() != service.form.Label9.caption) {
+      receipts.push_back(service.form.Label9.caption);
+    }
+  });
+  Run(kUnloadRecordRange, "1-40");
+  ASSERT_GE(receipts.size(), 3u);
+  EXPECT_EQ(receipts[0], cp1251("Начало выполнения"));
+  EXPECT_EQ(receipts[1], cp1251("Чек: 1"));
+  EXPECT_EQ(receipts[2], cp1251("Чек: 2"));
+  EXPECT_EQ(service.form.Label8.caption, cp1251("Терминал: 0012, Смена: 0045"));
+  EXPECT_TRUE(visible.contains("BitBtn6") && visible.contains("Label8"));
+  EXPECT_FALSE(visible.contains("Edit1") || visible.contains("nastr"));
+  EXPECT_FALSE(service.form.Label8.visible || service.form.Label9.visible);
+}
+
 TEST_F(JournalTest, RangeUnloadEndsWithEndOfReading) {
   Run(kUnloadRecordRange, "5-5");
   const auto requests = Requests();
