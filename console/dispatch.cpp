@@ -72,7 +72,10 @@ void RunFileOperations(Service& service, Operations& operations) {
   auto& form = service.form;
   Hide(form, {kRunButton});
   Show(form, {kAbortButton, kWaitLabel});
+  // An abort pressed before or left over by the operation never reaches the next action.
+  service.state.AbortFlag = 0;
   const int result = RunFileOperation(service, operations);
+  service.state.AbortFlag = 0;
   Hide(form, {kValueField, kAbortButton, kWaitLabel});
   if (IsOperationResult(result)) ShowResultMessage(service.dialogs, result);
   Show(form, {kRunButton});

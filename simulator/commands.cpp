@@ -9,6 +9,7 @@ CommandTable AllCommands() {
   AddKeyboard(table);
   AddTerminalSettings(table);
   AddRegisterSettings(table);
+  AddJournal(table);
   return table;
 }
 

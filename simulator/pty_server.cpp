@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <system_error>
@@ -59,7 +60,20 @@ timespec Milliseconds(std::int32_t ms) {
   return {ms / 1000, static_cast<long>(ms % 1000) * 1'000'000L};
 }
 
+timespec Until(LinePacer::Clock::time_point when) {
+  const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(
+      when - LinePacer::Clock::now());
+  const long long ns = left.count() > 0 ? left.count() : 0;
+  return {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
+}
+
 }  // namespace
+
+LinePacer::Clock::time_point PtyServer::ReadySince(std::uint32_t dueMs) const {
+  const auto now = LinePacer::Clock::now();
+  const auto due = now - std::chrono::milliseconds(SteadyNowMs() - dueMs);
+  return std::max(lastInput_, due);
+}
 
 std::uint32_t SteadyNowMs() {
   using namespace std::chrono;
@@ -87,6 +101,7 @@ void PtyServer::Serve(Terminal& terminal, const StopSignals& stop) {
     if (const auto due = terminal.NextDue()) {
       const auto ahead = static_cast<std::int32_t>(*due - SteadyNowMs());
       wait = Milliseconds(ahead > 0 ? ahead : 0);
+      if (ahead <= 0 && pacer_.paced()) wait = Until(pacer_.Arrival(ReadySince(*due)));
       timeout = &wait;
     }
     if (ppoll(&pfd, 1, timeout, &stop.WaitMask()) < 0) {
@@ -105,6 +120,7 @@ void PtyServer::ReadInto(Terminal& terminal) {
   std::uint8_t buffer[256];
   const ssize_t n = ::read(master_.get(), buffer, sizeof buffer);
   if (n > 0) {
+    lastInput_ = LinePacer::Clock::now();
     terminal.Receive(std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(n)),
                      SteadyNowMs());
   } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
@@ -114,7 +130,13 @@ void PtyServer::ReadInto(Terminal& terminal) {
 
 void PtyServer::WriteDue(Terminal& terminal) {
   const std::uint32_t now = SteadyNowMs();
-  for (std::uint8_t b = 0; terminal.TakeByte(now, b);) unsent_.push_back(b);
+  for (std::uint8_t b = 0;;) {
+    const auto due = terminal.NextDue();
+    if (!due || !NotAfter(*due, now)) break;
+    if (!pacer_.Take(LinePacer::Clock::now(), ReadySince(*due))) break;
+    terminal.TakeByte(now, b);
+    unsent_.push_back(b);
+  }
   if (unsent_.empty()) return;
   const ssize_t n = ::write(master_.get(), unsent_.data(), unsent_.size());
   if (n > 0) {

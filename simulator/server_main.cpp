@@ -17,7 +17,9 @@ int Run(const lmk::sim::ServerOptions& options) {
   lmk::sim::StopSignals stop;
   lmk::sim::Terminal terminal;
   terminal.identity() = options.identity;
+  lmk::sim::ApplyJournalOptions(options.journal, terminal, lmk::sim::SteadyNowMs());
   lmk::sim::PtyServer server(options.folder, options.port);
+  server.SetPacing(options.journal.paceBaud);
   std::cout << "ready " << server.slavePath() << std::endl;
   server.Serve(terminal, stop);
   return 0;
@@ -30,7 +32,8 @@ int main(int argc, char** argv) {
   try {
     options = lmk::sim::ParseServerOptions(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::invalid_argument& e) {
-    std::cerr << "lmk-simulator: " << e.what() << '\n' << lmk::sim::kServerUsage << '\n';
+    std::cerr << "lmk-simulator: " << e.what() << '\n' << lmk::sim::kServerUsage << '\n'
+              << lmk::sim::kJournalUsage << '\n';
     return 2;
   }
   try {

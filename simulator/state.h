@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cp1251.h"
+#include "faults.h"
+#include "journal_state.h"
 #include "register_families.h"
 #include "setting_layouts.h"
 #include "table_contents.h"
@@ -24,6 +27,9 @@ struct TerminalState {
   TableContents tables = DefaultTableContents();
   std::vector<std::string> settings = InitialSettingValues();  // by setting number
   RegisterSettingValues registerSettings = InitialRegisterSettings();
+  JournalState journal;
+  // A fault a handler arms for its own reply frame.
+  std::optional<FrameFault> replyFault;
 };
 
 }  // namespace lmk::sim

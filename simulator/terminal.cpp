@@ -21,6 +21,7 @@ Terminal::Terminal() : commands_(AllCommands()) {}
 
 void Terminal::Receive(std::span<const std::uint8_t> bytes, std::uint32_t nowMs) {
   for (const std::uint8_t b : bytes) {
+    if (dump_.Echo(b, nowMs, out_)) continue;
     if (auto frame = reader_.Feed(b)) OnFrame(*frame, nowMs);
   }
 }
@@ -42,7 +43,9 @@ Reply Terminal::ReplyTo(const ReceivedFrame& frame) {
   if (const auto refusal = Take(faults_.refuseNext)) return Reply::Status(*refusal);
   const auto handler = commands_.find(frame.command());
   if (handler == commands_.end()) return Reply::Status(kCan);
-  return handler->second(frame.data(), state_);
+  Reply reply = handler->second(frame.data(), state_);
+  if (auto fault = Take(state_.replyFault)) faults_.nextAnswer = fault;
+  return reply;
 }
 
 void Terminal::Send(const Reply& reply, std::string_view command, std::uint32_t nowMs) {

@@ -8,6 +8,7 @@
 
 #include "byte_queue.h"
 #include "commands.h"
+#include "dump_session.h"
 #include "faults.h"
 #include "reply.h"
 #include "sim_codec.h"
@@ -31,9 +32,14 @@ class Terminal {
   // Bytes from the program, arrived at `nowMs`.
   void Receive(std::span<const std::uint8_t> bytes, std::uint32_t nowMs);
   // Due time of the next reply byte, if any is queued.
-  std::optional<std::uint32_t> NextDue() const { return out_.NextDue(); }
+  std::optional<std::uint32_t> NextDue() const {
+    return out_.NextDue() ? out_.NextDue() : dump_.StartDue();
+  }
   // Takes the next reply byte if it is due by `nowMs`.
-  bool TakeByte(std::uint32_t nowMs, std::uint8_t& byte) { return out_.Take(nowMs, byte); }
+  bool TakeByte(std::uint32_t nowMs, std::uint8_t& byte) {
+    if (out_.Take(nowMs, byte)) return true;
+    return !out_.NextDue() && dump_.TakeStart(nowMs, byte);
+  }
 
   Identity& identity() { return state_.identity; }
   TerminalState& state() { return state_; }
@@ -42,6 +48,16 @@ class Terminal {
   // Every well-formed frame received, whole as it came: requests, and the status frames
   // the program sends (which drop any reply not yet sent, as an abort does).
   const std::vector<Bytes>& requests() const { return requests_; }
+
+  // The raw ROM dump, as the operator starts it on the terminal's keyboard.
+  void StartDump(std::vector<std::uint8_t> image, std::uint32_t dueMs,
+                 const std::vector<std::uint8_t>& prelude = {}) {
+    dump_.Start(std::move(image), dueMs, out_, prelude);
+  }
+  void ArmDump(std::vector<std::uint8_t> image, std::uint32_t nowMs, std::uint32_t quietMs) {
+    dump_.Arm(std::move(image), nowMs, quietMs);
+  }
+  const DumpSession& dump() const { return dump_; }
 
  private:
   void OnFrame(const ReceivedFrame& frame, std::uint32_t nowMs);
@@ -56,6 +72,7 @@ class Terminal {
   Timing timing_;
   FrameReader reader_;
   ByteQueue out_;
+  DumpSession dump_;
   std::vector<Bytes> requests_;
 };
 

@@ -174,6 +174,15 @@ TEST_F(DispatchTest, AbortOutsideAnOperationOnlySetsTheFlag) {
   EXPECT_EQ(service.state.AbortFlag, 0);
 }
 
+TEST_F(DispatchTest, FileOperationsStartAndEndWithTheAbortFlagClear) {
+  Choose(14, 0);
+  BitBtn6Click(service);
+  operations.during = [](Service& s) { BitBtn6Click(s); };
+  BitBtn5Click(service, operations);
+  EXPECT_EQ(operations.abortFlagSeen, 0);
+  EXPECT_EQ(service.state.AbortFlag, 0);
+}
+
 TEST_F(DispatchTest, APortThatFailsToOpenBringsBackOnlyConnect) {
   line.SetPresentPorts({});
   BitBtn5Click(service, operations);

@@ -1,0 +1,42 @@
+#include "journal_info.h"
+
+#include <algorithm>
+
+#include "journal_record.h"
+#include "journal_requests.h"
+#include "result_codes.h"
+
+namespace lmk {
+
+namespace {
+
+constexpr std::size_t kInfoLength = 9;
+constexpr std::size_t kNumberWidth = 4;
+
+bool IsFourDigits(const std::string& text) {
+  return text.size() == kNumberWidth &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+int ParseJournalInfo(const std::string& answer, JournalInfo& info) {
+  if (answer.size() < kInfoLength) return kInternalError;
+  JournalInfo parsed{answer.substr(0, kNumberWidth), answer.substr(kNumberWidth, kNumberWidth),
+                     answer[2 * kNumberWidth]};
+  if (!IsFourDigits(parsed.terminal) || !IsFourDigits(parsed.shift)) return kInternalError;
+  if (parsed.shift == "0000") return kNotDone;
+  info = parsed;
+  return kOk;
+}
+
+int RequestJournalInfo(Service& service, JournalInfo& info) {
+  const int sent = SendJournalRequest(service, JournalInfoRequest());
+  if (sent != kOk) return sent;
+  PumpWait(service.pump, 30);
+  const int code = service.link.AwaitAnswerAbortable();
+  if (code != kOk) return code;
+  return ParseJournalInfo(AnswerData(service.link.LastFrame()), info);
+}
+
+}  // namespace lmk
