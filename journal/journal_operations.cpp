@@ -1,7 +1,7 @@
 #include "journal_operations.h"
 
 #include "form_controls.h"
-#include "handlers.h"
+#include "value_field.h"
 #include "journal_info.h"
 #include "journal_names.h"
 #include "journal_range.h"

@@ -1,6 +1,6 @@
 #include "exact_amounts.h"
 #include "form_controls.h"
-#include "handlers.h"
+#include "value_field.h"
 #include "report_operations.h"
 #include "report_texts.h"
 #include "result_messages.h"
