@@ -1,6 +1,7 @@
 #include "bindings.h"
 
 #include "handlers.h"
+#include "rom_dump.h"
 #include "table_handlers.h"
 
 namespace lmk::ui {
@@ -16,6 +17,7 @@ Bindings ProgramBindings(Operations& operations, BarcodeWindow& barcodeWindow) {
   b.clicks["BitBtn7"] = [&operations](Service& s) { BitBtn7Click(s, operations); };
   b.clicks["BitBtn8"] = [&operations](Service& s) { BitBtn8Click(s, operations); };
   b.clicks["BitBtn9"] = [&operations](Service& s) { BitBtn9Click(s, operations); };
+  b.clicks["BitBtn10"] = BitBtn10Click;
   b.choices["com"] = comChange;
   b.choices["speed"] = speedChange;
   b.choices["typ_zag"] = typ_zagChange;

@@ -5,7 +5,8 @@
 #include "bindings.h"
 #include "handlers.h"
 #include "main_window.h"
-#include "operations.h"
+#include "journal_clock.h"
+#include "program_operations.h"
 #include "qt_barcode_window.h"
 #include "qt_dialogs.h"
 #include "qt_event_pump.h"
@@ -19,7 +20,8 @@ int main(int argc, char* argv[]) {
   lmk::ui::QtEventPump pump;
   lmk::ui::QtDialogs dialogs;
   lmk::Service service(*line, pump, dialogs);
-  lmk::PendingOperations operations;
+  lmk::SystemJournalClock clock;
+  lmk::ProgramOperations operations(clock);
   dialogs.TitleFrom(service.form.applicationTitle);
   dialogs.RedrawFirst(pump);
 
