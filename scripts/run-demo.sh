@@ -29,7 +29,7 @@ stop_simulator() {
 trap stop_simulator EXIT
 trap 'exit 130' INT TERM
 
-"$root/build/simulator/lmk-simulator" --folder "$demo" --port 1 --password 1234 >"$sim_out" 2>&1 &
+"$root/build/simulator/lmk-simulator" --folder "$demo" --port 1 --password 1234 --dump-size 16384 >"$sim_out" 2>&1 &
 sim_pid=$!
 
 # Wait for the simulator's "ready" line, at most 10 s.
