@@ -9,6 +9,7 @@ CommandTable AllCommands() {
   AddKeyboard(table);
   AddTerminalSettings(table);
   AddRegisterSettings(table);
+  AddGoods(table);
   return table;
 }
 

@@ -23,5 +23,6 @@ void AddPlainTables(CommandTable& table);
 void AddKeyboard(CommandTable& table);
 void AddTerminalSettings(CommandTable& table);
 void AddRegisterSettings(CommandTable& table);
+void AddGoods(CommandTable& table);
 
 }  // namespace lmk::sim

@@ -54,7 +54,7 @@ ServerOptions ParseServerOptions(const std::vector<std::string>& args) {
       options.identity.name = Name(value);
     } else if (option == "--mode") {
       options.identity.mode = Number(option, value, 0, 999);
-    } else {
+    } else if (!ParseGoodsOption(option, value, options.goods)) {
       throw std::invalid_argument("unknown option " + option);
     }
   }

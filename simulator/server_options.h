@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "goods_options.h"
 #include "state.h"
 
 namespace lmk::sim {
@@ -12,6 +13,7 @@ struct ServerOptions {
   std::filesystem::path folder;
   int port = 1;
   Identity identity;
+  GoodsOptions goods;
 };
 
 // Reads the command line (arguments after the program name). Throws std::invalid_argument

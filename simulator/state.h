@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cp1251.h"
+#include "goods_base.h"
 #include "register_families.h"
 #include "setting_layouts.h"
 #include "table_contents.h"
@@ -24,6 +25,7 @@ struct TerminalState {
   TableContents tables = DefaultTableContents();
   std::vector<std::string> settings = InitialSettingValues();  // by setting number
   RegisterSettingValues registerSettings = InitialRegisterSettings();
+  GoodsBase goods;
 };
 
 }  // namespace lmk::sim

@@ -42,7 +42,9 @@ Reply Terminal::ReplyTo(const ReceivedFrame& frame) {
   if (const auto refusal = Take(faults_.refuseNext)) return Reply::Status(*refusal);
   const auto handler = commands_.find(frame.command());
   if (handler == commands_.end()) return Reply::Status(kCan);
-  return handler->second(frame.data(), state_);
+  Reply reply = handler->second(frame.data(), state_);
+  if (Take(state_.goods.corruptNextFrame)) faults_.nextFrame = FrameFault::CorruptCheckByte();
+  return reply;
 }
 
 void Terminal::Send(const Reply& reply, std::string_view command, std::uint32_t nowMs) {

@@ -39,6 +39,7 @@ class Terminal {
   TerminalState& state() { return state_; }
   Faults& faults() { return faults_; }
   Timing& timing() { return timing_; }
+  void PaceOutput(int baud) { out_.Pace(baud); }
   // Every well-formed frame received, whole as it came: requests, and the status frames
   // the program sends (which drop any reply not yet sent, as an abort does).
   const std::vector<Bytes>& requests() const { return requests_; }
