@@ -79,7 +79,7 @@ void ApplyGoodsOptions(const GoodsOptions& goods, Terminal& terminal) {
     terminal.timing().statusMs = *goods.latencyMs;
     terminal.timing().answerMs = *goods.latencyMs;
   }
-  terminal.PaceOutput(goods.baud);
+  terminal.PaceLine(goods.baud);
 }
 
 bool FinishGoods(const GoodsOptions& goods, Terminal& terminal) {

@@ -25,7 +25,7 @@ struct GoodsOptions {
   std::filesystem::path dump;     // the base written here as ".tov" on exit
   std::size_t capacity = kDefaultGoodsCapacity;
   std::optional<std::uint32_t> latencyMs;  // reply latency (default: the terminal's own)
-  int baud = 0;                            // paces the output at 10 bits a byte; 0 unpaced
+  int baud = 0;                            // paces the line at 10 bits a byte; 0 unpaced
   std::vector<ArmedGoodsFault> faults;
 };
 
