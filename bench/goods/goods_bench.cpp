@@ -69,6 +69,8 @@ double TickWaitsMs(test::SteadyPump& pump, int count) {
 }
 
 struct Run {
+  double loadFloorMs = 0;    // two tick waits a record, measured just before the load
+  double unloadFloorMs = 0;  // one tick wait a record, measured just before the unload
   double loadMs = 0;
   double unloadMs = 0;
   std::uint64_t loadBytes = 0;    // both directions
@@ -93,12 +95,14 @@ Run LoadAndUnload(const std::filesystem::path& folder, const std::filesystem::pa
   if (service.port.OpenPort(1, lineBaud) != 0) return run;
   dialogs.ChooseNextFile(tov);
   service.state.EntryIndex = 0;
+  run.loadFloorMs = TickWaitsMs(pump, 2 * records);
   auto start = Clock::now();
   const int loaded = goods.RunGoodsOperation(service, 0);
   run.loadMs = Ms(start);
   dialogs.ChooseNextFile(folder / "bd_tovar" / "out.tov");
   service.state.EntryIndex = 5;
   service.state.ValueText = "1-" + std::to_string(records);
+  run.unloadFloorMs = TickWaitsMs(pump, records);
   start = Clock::now();
   const int unloaded = goods.RunGoodsOperation(service, 0);
   run.unloadMs = Ms(start);
@@ -161,10 +165,9 @@ int Main(int records, int paced115200, int paced9600) {
   std::printf("goods: %d records\n", records);
   const bool filesFast = TovCheckMs(tov) < 1000 && SprParseMs(spr) < 1000;
 
-  test::SteadyPump pump;
-  const double loadFloor = TickWaitsMs(pump, 2 * records);
-  const double unloadFloor = TickWaitsMs(pump, records);
   const Run run = LoadAndUnload(folder.path(), tov, records, 0, 115200);
+  const double loadFloor = run.loadFloorMs;
+  const double unloadFloor = run.unloadFloorMs;
   std::printf("  load:   %.0f ms, %.3f ms/record, %.2f x the %.0f ms of two tick waits a record\n",
               run.loadMs, run.loadMs / records, run.loadMs / loadFloor, loadFloor);
   std::printf("  unload: %.0f ms, %.3f ms/record, %.2f x the %.0f ms of one tick wait a record\n",

@@ -151,6 +151,17 @@ TEST_F(LoadTest, FullBaseEndsTheLoadWithTheHint) {
   EXPECT_EQ(base().endsOfLoad, 1);
 }
 
+// A full load goes on past record 60000: only the terminal's refusal bounds it.
+TEST_F(LoadTest, FullLoadRunsToTheEndOfTheFile) {
+  base().capacity = 70000;
+  std::string file;
+  const std::string record = TovRecord(Image("1"));
+  for (int i = 0; i < 60001; ++i) file += record;
+  EXPECT_EQ(Load("big.tov", file), kOk);
+  EXPECT_EQ(base().used(), 60001u);
+  EXPECT_EQ(base().endsOfLoad, 1);
+}
+
 TEST_F(LoadTest, RefusedEndOfLoadIsNoSuccess) {
   base().Arm("25", 2, {sim::GoodsFaultKind::kRefuse, 0x18});
   EXPECT_EQ(Load("goods.tov", TovRecord(Image("1"))), kAbortedGoodsFull);
