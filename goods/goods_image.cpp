@@ -51,7 +51,7 @@ std::string_view FirstRefusal(const GoodsRecord& record) {
     if ((record.*check.text).size() > check.width) return check.message;
   }
   for (const auto& check : kDigitChecks) {
-    if (!AllDigits(DigitField(record.*check.text, check.width))) return check.message;
+    if (!IsDigitRun(DigitField(record.*check.text, check.width))) return check.message;
   }
   const auto department = DigitsValue(DigitField(record.department, 2));
   if (!department || *department > kLastDepartment) return goods_text::kWriteDepartment;
@@ -63,7 +63,7 @@ std::string_view FirstRefusal(const GoodsRecord& record) {
 
 }  // namespace
 
-bool AllDigits(std::string_view text) {
+bool IsDigitRun(std::string_view text) {
   return !text.empty() &&
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -92,8 +92,8 @@ ImageState DecodeGoodsImage(std::string_view image, GoodsRecord& record) {
   record = SplitGoodsImage(image);
   const bool live = record.mark == "7";
   const auto department = DigitsValue(record.department);
-  const bool sound = live && AllDigits(record.barcode) && AllDigits(record.code) &&
-                     AllDigits(record.price) && record.department.size() == 2 && department &&
+  const bool sound = live && IsDigitRun(record.barcode) && IsDigitRun(record.code) &&
+                     IsDigitRun(record.price) && record.department.size() == 2 && department &&
                      *department <= kLastDepartment && record.taxes.size() == 4 &&
                      std::all_of(record.taxes.begin(), record.taxes.end(), IsTaxSlot);
   if (!sound) {

@@ -31,6 +31,6 @@ enum class ImageState { kLive, kDeleted, kFaulty };
 ImageState DecodeGoodsImage(std::string_view image, GoodsRecord& record);
 
 // True when `text` is not empty and holds only decimal digits.
-bool AllDigits(std::string_view text);
+bool IsDigitRun(std::string_view text);
 
 }  // namespace lmk

@@ -81,7 +81,7 @@ int FindGoodsCode(Service& service, std::string_view code, std::string& number) 
   const auto frame = service.link.LastFrame();
   if (frame.size() < kFindAnswerLength) return kInternalError;
   const std::string slot(frame.begin() + kDataPosition, frame.begin() + kDataPosition + kSlotWidth);
-  if (!AllDigits(slot)) return kRefusedCan;
+  if (!IsDigitRun(slot)) return kRefusedCan;
   number = slot;
   return kOk;
 }

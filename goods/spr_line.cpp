@@ -98,7 +98,7 @@ int ParseSprLine(std::string_view line, const TaxGroupTable& table, std::string&
   if (fields[0].size() > 8 || fields[1].size() > 13) return kSprTooLong;
   const std::string code = NumberField(fields[0], 8);
   const std::string barcode = NumberField(fields[1], 13);
-  if (!AllDigits(barcode) || !AllDigits(code)) return kSprBadContent;
+  if (!IsDigitRun(barcode) || !IsDigitRun(code)) return kSprBadContent;
   if (fields[4].size() > 11 || fields[8].size() > 2 || fields[10].size() > kTaxGroupWidth) {
     return kSprTooLong;
   }
@@ -107,8 +107,8 @@ int ParseSprLine(std::string_view line, const TaxGroupTable& table, std::string&
   const std::string department = NumberField(fields[8], 2);
   const std::string group = NumberField(fields[10], kTaxGroupWidth);
   const auto departmentValue = DigitsValue(department);
-  if (!AllDigits(price) || !departmentValue || *departmentValue > kLastDepartment ||
-      !AllDigits(group)) {
+  if (!IsDigitRun(price) || !departmentValue || *departmentValue > kLastDepartment ||
+      !IsDigitRun(group)) {
     return kSprBadContent;
   }
   image = "7" + barcode + code + NameField(fields[2]) + price + department +

@@ -24,7 +24,7 @@ TovCheck CheckTovRecord(std::string_view record) {
     return TovCheck::kNoLineEnd;
   }
   for (const auto& run : kDigitRuns) {
-    if (!AllDigits(record.substr(run.position, run.width))) return TovCheck::kBadData;
+    if (!IsDigitRun(record.substr(run.position, run.width))) return TovCheck::kBadData;
   }
   const auto department = DigitsValue(record.substr(72, 2));
   const auto taxes = record.substr(74, 4);
