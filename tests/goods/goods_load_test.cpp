@@ -182,6 +182,30 @@ TEST_F(LoadTest, AbortLeavesTheAckOnTheWireAndNoEndOfLoad) {
   EXPECT_EQ(terminal.requests().back(), kAckFrame);
 }
 
+TEST_F(LoadTest, LoadPassShowsTheFirstAndEveryThirdNumber) {
+  std::string file;
+  for (int i = 1; i <= 8; ++i) file += TovRecord(Image(std::to_string(i)));
+  std::vector<std::string> shown;
+  pump.OnPump([&](std::uint64_t) {
+    const std::string& label = service.form.Label9.caption;
+    if (service.form.Label9.visible && (shown.empty() || shown.back() != label)) shown.push_back(label);
+  });
+  EXPECT_EQ(LoadPart("goods.tov", file, "2-8"), kOk);
+  const std::string number = cp1251("Запись номер ");
+  EXPECT_EQ(shown, (std::vector<std::string>{number + "2", number + "5", number + "8"}));
+}
+
+// The check pass sends nothing, yet keeps the window alive so "Прервать" is noticed.
+TEST_F(LoadTest, AbortDuringTheCheckPass) {
+  std::string file;
+  for (int i = 1; i <= 1000; ++i) file += TovRecord(Image(std::to_string(i)));
+  pump.OnPump([this](std::uint64_t) {
+    if (service.form.Label8.caption.starts_with(cp1251("Проверка файла").str())) service.state.AbortFlag = 1;
+  });
+  EXPECT_EQ(Load("goods.tov", file), kAborted);
+  EXPECT_EQ(terminal.requests(), (std::vector<sim::Bytes>{kAckFrame}));
+}
+
 TEST_F(LoadTest, SprTaxGroupsAndPrices) {
   const std::string file =
       "Header line\r\n*3;x;1;2\r\n*3;y;4;1\r\n"
