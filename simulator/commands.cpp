@@ -10,6 +10,7 @@ CommandTable AllCommands() {
   AddTerminalSettings(table);
   AddRegisterSettings(table);
   AddJournal(table);
+  AddGoods(table);
   return table;
 }
 

@@ -24,5 +24,6 @@ void AddKeyboard(CommandTable& table);
 void AddTerminalSettings(CommandTable& table);
 void AddRegisterSettings(CommandTable& table);
 void AddJournal(CommandTable& table);
+void AddGoods(CommandTable& table);
 
 }  // namespace lmk::sim

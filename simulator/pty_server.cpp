@@ -60,17 +60,17 @@ timespec Milliseconds(std::int32_t ms) {
   return {ms / 1000, static_cast<long>(ms % 1000) * 1'000'000L};
 }
 
-timespec Until(LinePacer::Clock::time_point when) {
+timespec Until(PtyPacer::Clock::time_point when) {
   const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(
-      when - LinePacer::Clock::now());
+      when - PtyPacer::Clock::now());
   const long long ns = left.count() > 0 ? left.count() : 0;
   return {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
 }
 
 }  // namespace
 
-LinePacer::Clock::time_point PtyServer::ReadySince(std::uint32_t dueMs) const {
-  const auto now = LinePacer::Clock::now();
+PtyPacer::Clock::time_point PtyServer::ReadySince(std::uint32_t dueMs) const {
+  const auto now = PtyPacer::Clock::now();
   const auto due = now - std::chrono::milliseconds(SteadyNowMs() - dueMs);
   return std::max(lastInput_, due);
 }
@@ -120,7 +120,7 @@ void PtyServer::ReadInto(Terminal& terminal) {
   std::uint8_t buffer[256];
   const ssize_t n = ::read(master_.get(), buffer, sizeof buffer);
   if (n > 0) {
-    lastInput_ = LinePacer::Clock::now();
+    lastInput_ = PtyPacer::Clock::now();
     terminal.Receive(std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(n)),
                      SteadyNowMs());
   } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
@@ -133,7 +133,7 @@ void PtyServer::WriteDue(Terminal& terminal) {
   for (std::uint8_t b = 0;;) {
     const auto due = terminal.NextDue();
     if (!due || !NotAfter(*due, now)) break;
-    if (!pacer_.Take(LinePacer::Clock::now(), ReadySince(*due))) break;
+    if (!pacer_.Take(PtyPacer::Clock::now(), ReadySince(*due))) break;
     terminal.TakeByte(now, b);
     unsent_.push_back(b);
   }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "journal_pacing.h"
+#include "pty_pacing.h"
 #include "stop_signals.h"
 #include "terminal.h"
 #include "unique_fd.h"
@@ -28,21 +28,21 @@ class PtyServer {
   // Moves bytes between the line and `terminal` until a stop signal arrives.
   void Serve(Terminal& terminal, const StopSignals& stop);
   // Output no faster than a line at `baud` (0: as fast as the reader takes it).
-  void SetPacing(int baud) { pacer_ = LinePacer(baud); }
+  void SetPacing(int baud) { pacer_ = PtyPacer(baud); }
 
  private:
   void ReadInto(Terminal& terminal);
   void WriteDue(Terminal& terminal);
   // When a reply byte due at `dueMs` became ready: not before the request that caused it.
-  LinePacer::Clock::time_point ReadySince(std::uint32_t dueMs) const;
+  PtyPacer::Clock::time_point ReadySince(std::uint32_t dueMs) const;
 
   UniqueFd master_;
   std::string slavePath_;
   UniqueFd slave_;
   std::filesystem::path link_;
   std::vector<std::uint8_t> unsent_;
-  LinePacer pacer_;
-  LinePacer::Clock::time_point lastInput_{};
+  PtyPacer pacer_;
+  PtyPacer::Clock::time_point lastInput_{};
 };
 
 // Milliseconds of the steady clock, wrapping like the terminal's stamps.

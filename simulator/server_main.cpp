@@ -18,11 +18,12 @@ int Run(const lmk::sim::ServerOptions& options) {
   lmk::sim::Terminal terminal;
   terminal.identity() = options.identity;
   lmk::sim::ApplyJournalOptions(options.journal, terminal, lmk::sim::SteadyNowMs());
+  lmk::sim::ApplyGoodsOptions(options.goods, terminal);
   lmk::sim::PtyServer server(options.folder, options.port);
   server.SetPacing(options.journal.paceBaud);
   std::cout << "ready " << server.slavePath() << std::endl;
   server.Serve(terminal, stop);
-  return 0;
+  return lmk::sim::FinishGoods(options.goods, terminal) ? 0 : 1;
 }
 
 }  // namespace
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
     options = lmk::sim::ParseServerOptions(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::invalid_argument& e) {
     std::cerr << "lmk-simulator: " << e.what() << '\n' << lmk::sim::kServerUsage << '\n'
-              << lmk::sim::kJournalUsage << '\n';
+              << lmk::sim::kJournalUsage << '\n'
+              << lmk::sim::kGoodsUsage << '\n';
     return 2;
   }
   try {

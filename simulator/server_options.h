@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "journal_options.h"
+#include "goods_options.h"
 #include "state.h"
 
 namespace lmk::sim {
@@ -14,6 +15,7 @@ struct ServerOptions {
   int port = 1;
   Identity identity;
   JournalOptions journal;
+  GoodsOptions goods;
 };
 
 // Reads the command line (arguments after the program name). Throws std::invalid_argument

@@ -7,6 +7,7 @@
 #include "cp1251.h"
 #include "faults.h"
 #include "journal_state.h"
+#include "goods_base.h"
 #include "register_families.h"
 #include "setting_layouts.h"
 #include "table_contents.h"
@@ -30,6 +31,7 @@ struct TerminalState {
   JournalState journal;
   // A fault a handler arms for its own reply frame.
   std::optional<FrameFault> replyFault;
+  GoodsBase goods;
 };
 
 }  // namespace lmk::sim

@@ -21,8 +21,9 @@ Terminal::Terminal() : commands_(AllCommands()) {}
 
 void Terminal::Receive(std::span<const std::uint8_t> bytes, std::uint32_t nowMs) {
   for (const std::uint8_t b : bytes) {
-    if (dump_.Echo(b, nowMs, out_)) continue;
-    if (auto frame = reader_.Feed(b)) OnFrame(*frame, nowMs);
+    const std::uint32_t through = in_.Through(nowMs);
+    if (dump_.Echo(b, through, out_)) continue;
+    if (auto frame = reader_.Feed(b)) OnFrame(*frame, through);
   }
 }
 
@@ -45,6 +46,7 @@ Reply Terminal::ReplyTo(const ReceivedFrame& frame) {
   if (handler == commands_.end()) return Reply::Status(kCan);
   Reply reply = handler->second(frame.data(), state_);
   if (auto fault = Take(state_.replyFault)) faults_.nextAnswer = fault;
+  if (Take(state_.goods.corruptNextFrame)) faults_.nextFrame = FrameFault::CorruptCheckByte();
   return reply;
 }
 

@@ -5,7 +5,7 @@
 
 #include "journal_fixture.h"
 #include "journal_generator.h"
-#include "journal_pacing.h"
+#include "pty_pacing.h"
 
 namespace lmk::test {
 namespace {
@@ -61,9 +61,9 @@ namespace {
 
 using std::chrono::microseconds;
 
-TEST(LinePacerTest, HandsOverEachByteWhenItsLastBitArrives) {
-  sim::LinePacer pacer(10000);  // 1 ms a byte
-  const auto t0 = sim::LinePacer::Clock::now();
+TEST(PtyPacerTest, HandsOverEachByteWhenItsLastBitArrives) {
+  sim::PtyPacer pacer(10000);  // 1 ms a byte
+  const auto t0 = sim::PtyPacer::Clock::now();
   EXPECT_FALSE(pacer.Take(t0 + microseconds(999), t0));
   EXPECT_TRUE(pacer.Take(t0 + microseconds(1000), t0));
   // A late wake-up costs no wire time: the next byte follows at once.
@@ -74,9 +74,9 @@ TEST(LinePacerTest, HandsOverEachByteWhenItsLastBitArrives) {
   EXPECT_TRUE(pacer.Take(t0 + microseconds(11000), t0 + microseconds(10000)));
 }
 
-TEST(LinePacerTest, UnpacedLetsEverythingThrough) {
-  sim::LinePacer pacer;
-  const auto t0 = sim::LinePacer::Clock::now();
+TEST(PtyPacerTest, UnpacedLetsEverythingThrough) {
+  sim::PtyPacer pacer;
+  const auto t0 = sim::PtyPacer::Clock::now();
   EXPECT_TRUE(pacer.Take(t0, t0 + std::chrono::seconds(1)));
 }
 

@@ -1,18 +1,18 @@
-#include "journal_pacing.h"
+#include "pty_pacing.h"
 
 #include <algorithm>
 
 namespace lmk::sim {
 
-LinePacer::LinePacer(int baud)
+PtyPacer::PtyPacer(int baud)
     : byteTime_(baud > 0 ? std::chrono::nanoseconds(10'000'000'000LL / baud)
                          : std::chrono::nanoseconds(0)) {}
 
-LinePacer::Clock::time_point LinePacer::Arrival(Clock::time_point readySince) const {
+PtyPacer::Clock::time_point PtyPacer::Arrival(Clock::time_point readySince) const {
   return std::max(freeAt_, readySince) + byteTime_;
 }
 
-bool LinePacer::Take(Clock::time_point now, Clock::time_point readySince) {
+bool PtyPacer::Take(Clock::time_point now, Clock::time_point readySince) {
   if (!paced()) return true;
   const Clock::time_point arrival = Arrival(readySince);
   if (now < arrival) return false;

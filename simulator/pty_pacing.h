@@ -8,11 +8,11 @@ namespace lmk::sim {
 // byte is handed over once its last bit would have arrived. The line starts a byte when it
 // is free and the byte is ready, so a late wake-up of the server costs no wire time and an
 // idle line gives no head start.
-class LinePacer {
+class PtyPacer {
  public:
   using Clock = std::chrono::steady_clock;
 
-  explicit LinePacer(int baud = 0);
+  explicit PtyPacer(int baud = 0);
   bool paced() const { return byteTime_.count() > 0; }
   // When a byte ready since `readySince` has crossed the line.
   Clock::time_point Arrival(Clock::time_point readySince) const;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "goods_record.h"
+#include "record_editor.h"
+#include "service.h"
+
+namespace lmk {
+
+// How the single-record operations find their first slot.
+enum class RecordStart { kByCode, kByNumber };
+
+// The record loop of "4.Запись по коду" and "5.Запись по номеру" from slot `number`: shows
+// the number, opens the editor on each live record and acts on its outcome.
+int RunRecordLoop(Service& service, RecordEditor& editor, GoodsRecord& working, RecordStart start,
+                  int mode, std::string number);
+
+// Deletes slot `number` (when given) and writes the working record as a live one; the
+// write's checks run before anything is deleted. When `editing`, a refused delete reads as
+// a full base.
+int ReplaceGoodsRecord(Service& service, GoodsRecord& working, const std::string* number,
+                       bool editing);
+
+}  // namespace lmk

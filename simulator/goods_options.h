@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "goods_base.h"
+
+namespace lmk::sim {
+
+class Terminal;
+
+struct ArmedGoodsFault {
+  std::string command;
+  int nth = 1;
+  GoodsFault fault;
+};
+
+// The simulator's goods and timing options.
+struct GoodsOptions {
+  std::filesystem::path preload;  // ".tov" file loaded into the base at start
+  std::filesystem::path dump;     // the base written here as ".tov" on exit
+  std::size_t capacity = kDefaultGoodsCapacity;
+  std::optional<std::uint32_t> latencyMs;  // reply latency (default: the terminal's own)
+  int baud = 0;                            // paces the line at 10 bits a byte; 0 unpaced
+  std::vector<ArmedGoodsFault> faults;
+};
+
+// Takes `option value` if it is one of the goods options; throws std::invalid_argument for
+// a bad value.
+bool ParseGoodsOption(const std::string& option, const std::string& value, GoodsOptions& goods);
+// Applies them to the terminal before serving; throws std::runtime_error when the preload
+// file cannot be read.
+void ApplyGoodsOptions(const GoodsOptions& goods, Terminal& terminal);
+// Writes the dump file if asked for; false when that failed.
+bool FinishGoods(const GoodsOptions& goods, Terminal& terminal);
+
+inline constexpr const char* kGoodsUsage =
+    "                     [--goods-preload FILE.tov] [--goods-dump FILE] [--goods-capacity N]\n"
+    "                     [--latency MS] [--baud RATE] [--goods-fault CMD:N:KIND]\n"
+    "  KIND: silence, nak, can, b, f, badcheck, short, ackack, abort";
+
+}  // namespace lmk::sim

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "goods_fixture.h"
+#include "goods_options.h"
+#include "goods_requests.h"
+#include "result_codes.h"
+
+namespace lmk::test {
+namespace {
+
+TEST_F(GoodsTest, SimulatorStoresOnlyRecordsItCanHold) {
+  std::string control = Image("1");
+  control[30] = '\x1f';
+  GoodsRecord record;
+  EXPECT_EQ(WriteGoodsImage(service, control), kRefusedCan);
+  EXPECT_EQ(SendLoadRecord(service, control, false), kRefusedCan);
+  EXPECT_EQ(SendLoadRecord(service, "0" + Image("1").substr(1), false), kRefusedCan);
+  base().capacity = 1;
+  EXPECT_EQ(WriteGoodsImage(service, Image("1")), kOk);
+  EXPECT_EQ(WriteGoodsImage(service, Image("2")), kRefusedB);
+  EXPECT_EQ(SendLoadRecord(service, Image("2"), false), kRefusedCan);
+  EXPECT_EQ(base().used(), 1u);
+}
+
+TEST_F(GoodsTest, SimulatorReadsSlotZeroAsDeletedAndFindsTheLowestLiveSlot) {
+  Fill(3);
+  base().Store(Image("2"));
+  base().Delete(2);
+  GoodsRecord record;
+  std::string slot;
+  EXPECT_EQ(ReadGoodsRecord(service, "0", record), kRecordDeleted);
+  EXPECT_EQ(FindGoodsCode(service, "2", slot), kOk);
+  EXPECT_EQ(slot, "000004");
+  EXPECT_EQ(ReadGoodsRecord(service, "5", record), kRefusedCan);
+  EXPECT_EQ(DeleteGoodsRecord(service, "9"), kRefusedCan);
+}
+
+TEST_F(GoodsTest, ArmedFaultHitsOnlyTheNthRequestOfItsCommand) {
+  Fill(3);
+  base().Arm("24", 2, {sim::GoodsFaultKind::kRefuse, 'F'});
+  GoodsRecord record;
+  std::string slot;
+  EXPECT_EQ(FindGoodsCode(service, "1", slot), kOk);
+  EXPECT_EQ(ReadGoodsRecord(service, "1", record), kOk);
+  EXPECT_EQ(ReadGoodsRecord(service, "2", record), kRefusedF);
+  EXPECT_EQ(ReadGoodsRecord(service, "3", record), kOk);
+}
+
+TEST_F(GoodsTest, PreloadAndDumpMirrorATovFile) {
+  const std::string file = TovRecord(Image("1")) + TovRecord("0" + Image("2").substr(1)) + "$$$CLR\r\n";
+  const auto in = GoodsFile("in.tov", file);
+  ASSERT_TRUE(sim::PreloadGoods(base(), in));
+  EXPECT_EQ(base().used(), 2u);
+  const auto out = folder.path() / "dump.tov";
+  ASSERT_TRUE(sim::DumpGoods(base(), out));
+  EXPECT_EQ(FileBytes(out), file.substr(0, 160));
+  EXPECT_FALSE(sim::PreloadGoods(base(), folder.path() / "missing.tov"));
+}
+
+TEST(SimulatorGoodsOptionsTest, ParsesGoodsAndTimingOptions) {
+  sim::GoodsOptions goods;
+  const std::vector<std::pair<std::string, std::string>> args{
+      {"--goods-capacity", "5"}, {"--latency", "0"}, {"--baud", "9600"},
+      {"--goods-fault", "24:3:short"}, {"--goods-dump", "/tmp/x/d.tov"}};
+  for (const auto& [option, value] : args) EXPECT_TRUE(sim::ParseGoodsOption(option, value, goods));
+  EXPECT_FALSE(sim::ParseGoodsOption("--port", "1", goods));
+  EXPECT_EQ(goods.capacity, 5u);
+  EXPECT_EQ(goods.latencyMs, 0u);
+  EXPECT_EQ(goods.baud, 9600);
+  ASSERT_EQ(goods.faults.size(), 1u);
+  EXPECT_EQ(goods.faults[0].command, "24");
+  EXPECT_EQ(goods.faults[0].nth, 3);
+  EXPECT_EQ(goods.faults[0].fault.kind, sim::GoodsFaultKind::kShortAnswer);
+  EXPECT_THROW(sim::ParseGoodsOption("--goods-fault", "24:0:short", goods), std::invalid_argument);
+  EXPECT_THROW(sim::ParseGoodsOption("--goods-fault", "24:1:weird", goods), std::invalid_argument);
+  EXPECT_THROW(sim::ParseGoodsOption("--goods-fault", "24", goods), std::invalid_argument);
+  EXPECT_THROW(sim::ParseGoodsOption("--goods-capacity", "x", goods), std::invalid_argument);
+}
+
+TEST(SimulatorPacingTest, RepliesLeaveAfterTheRequestAndTheirOwnBytesAreThrough) {
+  sim::Terminal terminal;
+  terminal.timing().statusMs = 0;
+  terminal.PaceLine(9600);  // about 1.04 ms a byte
+  const auto request = Request("25", Image("1"));
+  terminal.Receive(request, 1000);
+  ASSERT_TRUE(terminal.NextDue().has_value());
+  EXPECT_EQ(*terminal.NextDue(), 1000u + 85u * 10000u / 9600u);
+  std::uint8_t byte = 0;
+  const std::uint32_t start = *terminal.NextDue();
+  std::uint32_t last = start;
+  int taken = 0;
+  for (std::uint32_t now = start; taken < 8 && now < start + 100; ++now) {
+    while (terminal.TakeByte(now, byte)) {
+      ++taken;
+      last = now;
+    }
+  }
+  EXPECT_EQ(taken, 8);
+  EXPECT_EQ(last - start, 7u);  // the status frame's 8 bytes take 8.3 ms on the line
+  EXPECT_FALSE(terminal.TakeByte(start + 100, byte));
+}
+
+}  // namespace
+}  // namespace lmk::test
