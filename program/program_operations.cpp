@@ -11,6 +11,4 @@ int TerminalJournalInfo::RequestJournalInfo(Service& service, TerminalShift& inf
   return result;
 }
 
-int ProgramOperations::RunGoodsOperation(Service&, int) { return kNotDone; }
-
 }  // namespace lmk

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "goods_operations.h"
 #include "journal_clock.h"
 #include "journal_operations.h"
 #include "operations.h"
+#include "record_editor.h"
 #include "report_operations.h"
 
 namespace lmk {
@@ -16,9 +18,11 @@ class TerminalJournalInfo : public JournalInfoSource {
 // The long operations of the program, each forwarded to the feature that owns it.
 class ProgramOperations : public Operations {
  public:
-  explicit ProgramOperations(JournalClock& clock) : journal_(clock) {}
+  ProgramOperations(RecordEditor& editor, JournalClock& clock) : goods_(editor), journal_(clock) {}
 
-  int RunGoodsOperation(Service& service, int mode) override;
+  int RunGoodsOperation(Service& service, int mode) override {
+    return goods_.RunGoodsOperation(service, mode);
+  }
   int RunJournalOperation(Service& service) override { return journal_.Run(service); }
   int ConvertJournal(Service& service) override { return lmk::ConvertJournal(service); }
   int BuildSummaryReport(Service& service) override {
@@ -26,6 +30,7 @@ class ProgramOperations : public Operations {
   }
 
  private:
+  GoodsOperations goods_;  // holds the working goods record for the program's life
   JournalOperations journal_;
   TerminalJournalInfo journalInfo_;
 };

@@ -10,6 +10,8 @@
 #include "qt_barcode_window.h"
 #include "qt_dialogs.h"
 #include "qt_event_pump.h"
+#include "qt_goods_editor.h"
+#include "record_editor_form.h"
 #include "service.h"
 #include "system_line.h"
 
@@ -20,13 +22,15 @@ int main(int argc, char* argv[]) {
   lmk::ui::QtEventPump pump;
   lmk::ui::QtDialogs dialogs;
   lmk::Service service(*line, pump, dialogs);
-  lmk::SystemJournalClock clock;
-  lmk::ProgramOperations operations(clock);
   dialogs.TitleFrom(service.form.applicationTitle);
   dialogs.RedrawFirst(pump);
 
   lmk::BuildMainWindow(service, {.currentFolder = std::filesystem::current_path()});
   lmk::ui::QtBarcodeWindow barcodeWindow(dialogs);
+  lmk::ui::QtGoodsEditorWindow goodsEditorWindow(dialogs);
+  lmk::FormRecordEditor recordEditor(goodsEditorWindow);
+  lmk::SystemJournalClock clock;
+  lmk::ProgramOperations operations(recordEditor, clock);
   lmk::ui::MainWindow window(service, lmk::ui::ProgramBindings(operations, barcodeWindow), pump);
   dialogs.SetParent(&window);
 

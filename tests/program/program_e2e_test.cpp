@@ -16,8 +16,33 @@
 namespace lmk::test {
 namespace {
 
+constexpr int kGoodsGroupIndex = 9;     // "10.БД товаров"
 constexpr int kJournalGroupIndex = 10;  // "11.Электронный журнал"
 constexpr int kFileGroupIndex = 13;     // "14.Дополнительные операции"
+
+// The editor is never opened by loads and unloads.
+class ClosedEditor : public RecordEditor {
+ public:
+  EditorOutcome RunRecordEditor(Service&, GoodsRecord&, EditorMode) override { return kOutcomeCancel; }
+};
+
+struct Program {
+  explicit Program(const std::filesystem::path& folder)
+      : line(folder), service(line, pump, dialogs), operations(editor, clock) {
+    BuildMainWindow(service, {folder, folder / "no_probe_folder"});
+    FormCreate(service);
+    Edit1Change(service, "1234");
+    BitBtn2Click(service);
+  }
+
+  TermiosLine line;
+  SteadyPump pump;
+  ScriptedDialogs dialogs;
+  Service service;
+  ClosedEditor editor;
+  FixedJournalClock clock{{.day = 16, .month = 12, .year = 2026, .hour = 9, .minute = 5}};
+  ProgramOperations operations;
+};
 
 std::string ReadAll(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -29,17 +54,11 @@ TEST(ProgramEndToEndTest, UnloadedJournalConvertsAndJoinsIntoASummary) {
   TempDir folder;
   std::filesystem::create_directory(folder.path() / "el_gurnal");
   SimulatorProcess simulator(folder.path());
-  TermiosLine line(folder.path());
-  SteadyPump pump;
-  ScriptedDialogs dialogs;
-  Service service(line, pump, dialogs);
-  FixedJournalClock clock({.day = 16, .month = 12, .year = 2026, .hour = 9, .minute = 5});
-  ProgramOperations operations(clock);
-  BuildMainWindow(service, {folder.path(), folder.path() / "no_probe_folder"});
-  FormCreate(service);
+  Program program(folder.path());
+  auto& service = program.service;
+  auto& dialogs = program.dialogs;
+  auto& operations = program.operations;
 
-  Edit1Change(service, "1234");
-  BitBtn2Click(service);
   typ_zagChange(service, kJournalGroupIndex);
   ts_nom_kkmChange(service, 0);
   BitBtn5Click(service, operations);
@@ -60,6 +79,37 @@ TEST(ProgramEndToEndTest, UnloadedJournalConvertsAndJoinsIntoASummary) {
   EXPECT_EQ(report.find("Bad"), std::string::npos);
   EXPECT_GT(summary.size(), report.size() / 2);
   EXPECT_NE(summary.find(";61;"), std::string::npos);
+}
+
+// Goods loaded from a file come back unchanged through the unload.
+TEST(ProgramEndToEndTest, LoadedGoodsUnloadUnchanged) {
+  TempDir folder;
+  const auto goods = folder.path() / "bd_tovar";
+  std::filesystem::create_directory(goods);
+  std::string tov;
+  for (const char* code : {"00000011", "00000012", "00000013"}) {
+    tov += std::string("7") + "0000000000010" + code + std::string(40, 'X') + "0000012345" + "01" + "1000" +
+           "\r\n";
+  }
+  std::ofstream(goods / "in.tov", std::ios::binary) << tov;
+  SimulatorProcess simulator(folder.path());
+  Program program(folder.path());
+  auto& service = program.service;
+  auto& dialogs = program.dialogs;
+  auto& operations = program.operations;
+
+  typ_zagChange(service, kGoodsGroupIndex);
+  ts_nom_kkmChange(service, 0);
+  dialogs.ChooseNextFile(goods / "in.tov");
+  BitBtn5Click(service, operations);
+  ts_nom_kkmChange(service, 5);
+  Edit1Change(service, "1-3");
+  dialogs.ChooseNextFile(goods / "out.tov");
+  BitBtn5Click(service, operations);
+
+  const std::string done = cp1251("Успешно выполнено");
+  EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{done, done, done}));
+  EXPECT_EQ(ReadAll(goods / "out.tov"), tov);
 }
 
 }  // namespace
