@@ -37,6 +37,13 @@ for file in usr/share/applications/lmk-service.desktop \
   [[ -s "$root/$file" ]] || fail "$file is not in the package"
 done
 
+desktop="$root/usr/share/applications/lmk-service.desktop"
+grep -q '^Exec=.*exec lmk-service"$' "$desktop" || fail "the desktop entry does not start lmk-service"
+grep -q '^Icon=lmk-service$' "$desktop" || fail "the desktop entry does not show the packaged icon"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
+fi
+
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n; do
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
