@@ -9,6 +9,8 @@ shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+passed=0
+failed=0
 
 fail() {
   echo "FAIL: $*"
@@ -26,7 +28,9 @@ ask() {
 }
 
 for program in "$@"; do
+  program=$(realpath "$program")
   name=$(basename "$program")
+  before=$failures
   ask "$program" --help
   if ((status != 0)); then fail "$name --help: status $status"; fi
   if ! grep -q -- "$name" <<<"$out"; then fail "$name --help does not name the program"; fi
@@ -34,9 +38,14 @@ for program in "$@"; do
   ask "$program" --version
   if ((status != 0)); then fail "$name --version: status $status"; fi
   if [[ "$out" != "$name $version" ]]; then fail "$name --version said '$out', not '$name $version'"; fi
-  echo "ok: $name"
+  if ((failures == before)); then
+    echo "ok: $name"
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+  fi
 done
 
 if (($# == 0)); then fail "no program given"; fi
-echo "$(($# * 2 - failures)) passed, $failures failed"
+echo "$passed passed, $failed failed"
 ((failures == 0))
