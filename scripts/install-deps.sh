@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Brings the Debian packages the build, the tests and the demo need; quick when all are there.
+# Brings the Debian packages the build, the tests, the demo and the package need; quick when
+# all are there.
 set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev
   qt6-base-dev libgl-dev
+  qt6-translations-l10n qt6-qpa-plugins
+  dpkg-dev file
   xvfb xauth
   fonts-liberation fonts-dejavu-core
   time

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lmk_version.h"
 #include "pty_server.h"
 #include "server_options.h"
 #include "stop_signals.h"
@@ -37,6 +38,14 @@ int main(int argc, char** argv) {
               << lmk::sim::kJournalUsage << '\n'
               << lmk::sim::kGoodsUsage << '\n';
     return 2;
+  }
+  if (options.request == lmk::sim::ServerRequest::kHelp) {
+    std::cout << lmk::sim::kServerUsage << "\n\n" << lmk::sim::kServerHelp;
+    return 0;
+  }
+  if (options.request == lmk::sim::ServerRequest::kVersion) {
+    std::cout << "lmk-simulator " << lmk::kVersion << '\n';
+    return 0;
   }
   try {
     return Run(options);

@@ -40,6 +40,10 @@ ServerOptions ParseServerOptions(const std::vector<std::string>& args) {
   ServerOptions options;
   for (std::size_t i = 0; i < args.size(); i += 2) {
     const std::string& option = args[i];
+    if (option == "--help" || option == "-h" || option == "--version") {
+      options.request = option == "--version" ? ServerRequest::kVersion : ServerRequest::kHelp;
+      return options;
+    }
     if (i + 1 >= args.size()) throw std::invalid_argument(option + " needs a value");
     const std::string& value = args[i + 1];
     if (option == "--folder") {

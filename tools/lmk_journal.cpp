@@ -9,6 +9,7 @@
 #include "exact_amounts.h"
 #include "journal_conversion.h"
 #include "journal_name.h"
+#include "lmk_version.h"
 #include "report_texts.h"
 #include "result_messages.h"
 #include "shift_files.h"
@@ -131,7 +132,7 @@ int Run(const std::vector<std::string>& arguments) {
     return 0;
   }
   if (command == "--version") {
-    std::puts("lmk-journal 1.0");
+    std::printf("lmk-journal %s\n", kVersion);
     return 0;
   }
   if (command == "convert") return Convert(rest);

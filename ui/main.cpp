@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <filesystem>
 
 #include <QApplication>
@@ -7,16 +8,20 @@
 #include "main_window.h"
 #include "journal_clock.h"
 #include "program_operations.h"
+#include "program_options.h"
 #include "qt_barcode_window.h"
 #include "qt_dialogs.h"
 #include "qt_event_pump.h"
 #include "qt_goods_editor.h"
+#include "qt_translations.h"
 #include "record_editor_form.h"
 #include "service.h"
 #include "system_line.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto status = lmk::ui::AnswerProgramQuestion(argc, argv, stdout)) return *status;
   QApplication app(argc, argv);
+  lmk::ui::InstallRussianQtTexts(app);
 
   const auto line = lmk::MakeSystemLine();
   lmk::ui::QtEventPump pump;

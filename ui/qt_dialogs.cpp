@@ -60,6 +60,9 @@ std::optional<std::filesystem::path> QtDialogs::ChooseFile(const FileDialogReque
   dialog.setFileMode(request.newNameAllowed ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   // The program asks its own question before it overwrites anything.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  // Qt's own dialog rather than the desktop's: its buttons then speak Russian like the rest
+  // of the window, whatever the desktop's language.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString chosen = dialog.selectedFiles().front();
   if (chosen.isEmpty()) return std::nullopt;

@@ -18,6 +18,7 @@ void ModalBoxAnswerer::Poll() {
   text = box->text();
   icon = box->icon();
   buttons = box->standardButtons();
+  for (const QAbstractButton* shown : box->buttons()) buttonTexts << shown->text();
   if (whileOpen) whileOpen();
   if (QAbstractButton* answer = box->button(button_)) {
     answer->click();

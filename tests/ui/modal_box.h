@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 namespace lmk::test {
@@ -22,6 +23,7 @@ class ModalBoxAnswerer {
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons buttons;
+  QStringList buttonTexts;  // as drawn, in the order of the box's buttons
 
  private:
   void Poll();

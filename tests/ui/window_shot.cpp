@@ -9,6 +9,7 @@
 
 #include "cp1251.h"
 #include "qt_goods_editor.h"
+#include "qt_translations.h"
 #include "record_editor_form.h"
 #include "ui_program.h"
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
+  lmk::ui::InstallRussianQtTexts(app);
   lmk::test::UiProgram program;
   program.Connect(lmk::test::kPassword);
   const bool saved = mainWindow ? Save(program.window(), argv[2])

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QStringList>
+#include <QTimer>
+
+#include "cp1251.h"
+#include "modal_box.h"
+#include "qt_dialogs.h"
+#include "temp_dir.h"
+
+namespace lmk::test {
+namespace {
+
+// Qt's standard texts, without the keyboard-accelerator marks.
+QStringList Plain(QStringList texts) {
+  for (QString& text : texts) text.remove(QLatin1Char('&'));
+  return texts;
+}
+
+TEST(RussianButtonsTest, QuestionBoxSaysDaAndNet) {
+  ui::QtDialogs dialogs;
+  ModalBoxAnswerer box(QMessageBox::No);
+
+  EXPECT_FALSE(dialogs.Ask(cp1251("Очистить БД товаров?"), cp1251("Запрос выполнения")));
+
+  ASSERT_TRUE(box.seen);
+  EXPECT_EQ(Plain(box.buttonTexts), (QStringList{"Да", "Нет"}));
+}
+
+// Records the buttons of the first file dialog that opens, then cancels it.
+class FileDialogWatcher {
+ public:
+  FileDialogWatcher() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start(5);
+  }
+  bool seen = false;
+  QStringList buttonTexts;
+
+ private:
+  void Poll() {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || seen) return;
+    seen = true;
+    if (const auto* buttons = dialog->findChild<QDialogButtonBox*>()) {
+      for (const QAbstractButton* button : buttons->buttons()) buttonTexts << button->text();
+    }
+    dialog->reject();
+  }
+  QTimer timer_;
+};
+
+TEST(RussianButtonsTest, FileDialogSaysOtkrytAndOtmena) {
+  TempDir folder;
+  ui::QtDialogs dialogs;
+  FileDialogWatcher watcher;
+
+  const auto chosen = dialogs.ChooseFile(
+      {.title = cp1251("Файл БД товаров"), .folder = folder.path(), .filters = {"*.tov"}});
+
+  EXPECT_EQ(chosen, std::nullopt);
+  ASSERT_TRUE(watcher.seen);
+  EXPECT_TRUE(Plain(watcher.buttonTexts).contains("Открыть")) << watcher.buttonTexts.join('|').toStdString();
+  EXPECT_TRUE(Plain(watcher.buttonTexts).contains("Отмена")) << watcher.buttonTexts.join('|').toStdString();
+}
+
+}  // namespace
+}  // namespace lmk::test
