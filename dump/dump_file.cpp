@@ -6,19 +6,18 @@ std::filesystem::path DumpFilePath(const std::filesystem::path& workingFolder) {
   return workingFolder / "err_file" / "pzu.dmp";
 }
 
-DumpFile::DumpFile(const std::filesystem::path& path) : file_(std::fopen(path.c_str(), "wb")) {}
+DumpFile::DumpFile(const std::filesystem::path& path) { file_.Open(path, "wb"); }
 
 bool DumpFile::Write(std::uint8_t byte) {
   if (!ok()) return false;
-  if (std::fputc(byte, file_.get()) == EOF) failed_ = true;
+  const char c = static_cast<char>(byte);
+  if (!file_.Write(std::string_view(&c, 1))) failed_ = true;
   return !failed_;
 }
 
 bool DumpFile::Close() {
-  if (!file_) return false;
-  const bool flushed = std::fflush(file_.get()) == 0;
-  const bool closed = std::fclose(file_.release()) == 0;
-  return flushed && closed && !failed_;
+  if (!file_.IsOpen()) return false;
+  return file_.Close() && !failed_;
 }
 
 }  // namespace lmk

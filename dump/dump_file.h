@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
+
+#include "output_file.h"
 
 namespace lmk {
 
@@ -14,16 +14,13 @@ std::filesystem::path DumpFilePath(const std::filesystem::path& workingFolder);
 class DumpFile {
  public:
   explicit DumpFile(const std::filesystem::path& path);
-  bool ok() const { return file_ != nullptr && !failed_; }
+  bool ok() const { return file_.IsOpen() && !failed_; }
   bool Write(std::uint8_t byte);
   // Flushes and closes; false when that or an earlier write failed.
   bool Close();
 
  private:
-  struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  std::unique_ptr<std::FILE, Closer> file_;
+  OutputFile file_;
   bool failed_ = false;
 };
 

@@ -16,21 +16,17 @@ std::string TwoDigits(int value) {
 
 }  // namespace
 
-JournalWriter::JournalWriter(const std::filesystem::path& path)
-    : file_(std::fopen(path.c_str(), "wb")) {}
+JournalWriter::JournalWriter(const std::filesystem::path& path) { file_.Open(path, "wb"); }
 
 bool JournalWriter::WriteLine(const std::string& line) {
   if (!ok()) return false;
-  const std::string bytes = line + "\r\n";
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) failed_ = true;
+  if (!file_.Write(line + "\r\n")) failed_ = true;
   return !failed_;
 }
 
 bool JournalWriter::Close() {
-  if (!file_) return false;
-  const bool flushed = std::fflush(file_.get()) == 0;
-  const bool closed = std::fclose(file_.release()) == 0;
-  return flushed && closed && !failed_;
+  if (!file_.IsOpen()) return false;
+  return file_.Close() && !failed_;
 }
 
 std::vector<std::string> JournalHeader(const JournalInfo& info, const JournalDateTime& now) {

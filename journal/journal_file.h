@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "journal_clock.h"
 #include "journal_info.h"
+#include "output_file.h"
 
 namespace lmk {
 
@@ -17,17 +16,14 @@ class JournalWriter {
  public:
   // Creates (or empties) the file; ok() tells whether that worked.
   explicit JournalWriter(const std::filesystem::path& path);
-  bool ok() const { return file_ != nullptr && !failed_; }
+  bool ok() const { return file_.IsOpen() && !failed_; }
   // False once any write has failed.
   bool WriteLine(const std::string& line);
   // Flushes and closes; false when that or an earlier write failed.
   bool Close();
 
  private:
-  struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  std::unique_ptr<std::FILE, Closer> file_;
+  OutputFile file_;
   bool failed_ = false;
 };
 
