@@ -78,9 +78,9 @@ ConfigComparison CompareCopies(const ConfigCopy& file, const ConfigCopy& termina
     if (inFile == nullptr) continue;
     const ConfigValue* inTerminal =
         terminalGroup == nullptr ? nullptr : FindConfigValue(*terminalGroup, entry.caption);
-    if (inTerminal != nullptr && inTerminal->text == inFile->text) continue;
-    comparison.differences.push_back(
-        {entry, inFile->text, inTerminal == nullptr ? std::string() : inTerminal->text});
+    // A value this terminal cannot show (a paper cut its register lacks) cannot be written.
+    if (inTerminal == nullptr || inTerminal->text == inFile->text) continue;
+    comparison.differences.push_back({entry, inFile->text, inTerminal->text});
   }
   return comparison;
 }

@@ -10,14 +10,20 @@ namespace lmk {
 
 namespace {
 
-std::vector<ConfigEntry> TerminalSettingConfig() {
+// A list whose names follow the register model offers nothing under some models.
+bool OffersValues(const TerminalSettingEntry& entry, int model) {
+  const SettingPart* part = FindSettingPart(entry.setting, entry.field);
+  return part == nullptr || part->kind != PartKind::List || !PartNames(*part, model).empty();
+}
+
+std::vector<ConfigEntry> TerminalSettingConfig(int model) {
   std::vector<ConfigEntry> entries;
   const auto& all = TerminalSettingEntries();
   for (std::size_t i = 0; i < all.size(); ++i) {
     const auto& e = all[i];
     // The barcode layouts are written back by their window, not by the write button.
     const bool writable = e.writable || e.setting == kBarcodeSetting;
-    if (!e.readable || !writable) continue;
+    if (!e.readable || !writable || !OffersValues(e, model)) continue;
     entries.push_back({kTerminalSettings, static_cast<int>(i), e.setting, e.field, e.name});
   }
   return entries;
@@ -47,7 +53,7 @@ std::vector<ConfigEntry> ListedEntries(int group, int model) {
 }  // namespace
 
 std::vector<ConfigEntry> ConfigEntries(int group, int registerModel) {
-  if (group == kTerminalSettings) return TerminalSettingConfig();
+  if (group == kTerminalSettings) return TerminalSettingConfig(registerModel);
   if (group == kRegisterSettings) return RegisterSettingConfig(registerModel);
   return ListedEntries(group, registerModel);
 }

@@ -123,8 +123,8 @@ TEST_F(ConfigTest, FileOfAnotherRegisterFamilySkipsGroup13WithAWarning) {
   const std::size_t from = terminal.requests().size();
   const CopyOutcome outcome = OnPort(
       [&] { return RestoreConfig(service, File("a.cfg"), progress, view, true); });
-  EXPECT_EQ(outcome.end, CopyEnd::Done);
   const auto& messages = dialogs.messages();
+  EXPECT_EQ(outcome.end, CopyEnd::Done) << Cp1251ToUtf8(messages.back());
   ASSERT_GE(messages.size(), 2u);
   EXPECT_EQ(messages[0].find(cp1251("Группа '13.Настройка ФР' пропущена: копия снята с ФР модели 250")),
             0u);

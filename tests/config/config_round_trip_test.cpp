@@ -19,6 +19,7 @@ TEST_P(ConfigRoundTrip, RestoredOntoFactoryValuesSavesTheSameFile) {
   const int model = GetParam().model;
   Connect(model, 3);
   ASSERT_EQ(Save(File("before.cfg")).end, CopyEnd::Done);
+  EXPECT_EQ(dialogs.messages().size(), 1u) << "only the outcome is shown";
   const auto before = ReadBytes(File("before.cfg"));
   ASSERT_TRUE(before);
 
@@ -55,7 +56,8 @@ TEST_F(ConfigTest, SavedFileNamesModelDateGroupsAndEntriesAsTheWindowShowsThem) 
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   }
   // Print, factory, reserve and read-only entries hold no value to keep.
-  for (const char* caption : {"Печать", "Заводские", "14.3.Резерв", "34.Номер конечного"}) {
+  for (const char* caption : {"Печать параметров", "Печать раскладки", "Заводские",
+                              "14.3.Резерв", "34.Номер конечного"}) {
     EXPECT_EQ(text.find(caption), std::string::npos) << caption;
   }
   EXPECT_EQ(dialogs.messages().back(),
