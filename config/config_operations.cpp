@@ -19,7 +19,9 @@ namespace {
 class SelectionKeeper {
  public:
   explicit SelectionKeeper(Service& service)
-      : service_(service), state_(service.state), edit_(service.form.Edit1),
+      : service_(service),
+        state_(service.state),
+        edit_(service.form.Edit1),
         list_(service.form.nastr) {}
   ~SelectionKeeper() {
     auto& state = service_.state;
@@ -137,8 +139,8 @@ CopyOutcome WriteAll(Service& service, const std::vector<ConfigDifference>& diff
 
 }  // namespace
 
-CopyOutcome SaveConfig(Service& service, const std::filesystem::path& file,
-                       const std::string& date, CopyProgress& progress) {
+CopyOutcome SaveConfig(Service& service, const std::filesystem::path& file, const std::string& date,
+                       CopyProgress& progress) {
   SelectionKeeper keeper(service);
   ConfigCopy copy;
   const CopyStop stop =

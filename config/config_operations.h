@@ -37,8 +37,8 @@ struct CopyOutcome {
 // the window as they found it.
 
 // Reads every entry and writes the copy file, dated `date`.
-CopyOutcome SaveConfig(Service& service, const std::filesystem::path& file,
-                       const std::string& date, CopyProgress& progress);
+CopyOutcome SaveConfig(Service& service, const std::filesystem::path& file, const std::string& date,
+                       CopyProgress& progress);
 
 // Reads the terminal and shows where it differs from the file.
 CopyOutcome CompareConfig(Service& service, const std::filesystem::path& file,

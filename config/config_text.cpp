@@ -82,14 +82,14 @@ class Parser {
     return TakeValue(copy.groups.back(), key, value);
   }
 
-  bool TakeHeader(ConfigCopy& copy, std::string_view key, std::string_view value,
-                  bool& modelSeen) {
+  bool TakeHeader(ConfigCopy& copy, std::string_view key, std::string_view value, bool& modelSeen) {
     if (key == DateKey()) {
       copy.date = std::string(value);
       return true;
     }
     if (key != ModelKey()) return Fail(cp1251("строка до первого заголовка группы"));
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), copy.model);
+    const auto [end, error] =
+        std::from_chars(value.data(), value.data() + value.size(), copy.model);
     if (error != std::errc{} || end != value.data() + value.size() || copy.model < 0) {
       return Fail(cp1251("неверный номер модели ФР"));
     }
@@ -137,7 +137,8 @@ std::string ConfigFileText(const ConfigCopy& copy) {
     AddLine(text, "");
     AddLine(text, "[" + Cp1251ToUtf8(group.name) + "]");
     for (const auto& value : group.values) {
-      AddLine(text, Cp1251ToUtf8(value.caption) + std::string(kSeparator) + QuotedValue(value.text));
+      AddLine(text,
+              Cp1251ToUtf8(value.caption) + std::string(kSeparator) + QuotedValue(value.text));
     }
   }
   return text;

@@ -24,7 +24,8 @@ std::optional<std::filesystem::path> ChooseCopyFile(Service& service, bool savin
     return std::nullopt;
   }
   FileDialogRequest request;
-  request.title = saving ? cp1251("Сохранить настройки в файл").str() : cp1251("Файл настроек").str();
+  request.title =
+      saving ? cp1251("Сохранить настройки в файл").str() : cp1251("Файл настроек").str();
   request.folder = folder;
   request.filters = {"*.cfg"};
   request.newNameAllowed = saving;

@@ -39,8 +39,8 @@ std::optional<std::string> ShownSetting(Service& service, const std::string& val
 
 std::optional<std::string> ShownRegister(Service& service, const std::string& value) {
   auto& form = service.form;
-  const RegisterShowing shown = ShowRegisterSettingValue(form, service.state.RegisterModel,
-                                                         service.state.EntryIndex, value);
+  const RegisterShowing shown =
+      ShowRegisterSettingValue(form, service.state.RegisterModel, service.state.EntryIndex, value);
   if (shown != kRegisterShown) return std::nullopt;
   Edit1Change(service, form.Edit1.caption);
   return EditorText(form, !form.nastr.items.empty());

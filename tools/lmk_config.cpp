@@ -92,9 +92,8 @@ std::optional<int> Number(const std::string& text) {
 }
 
 bool IsPassword(const std::string& text) {
-  return text.size() <= 8 && std::all_of(text.begin(), text.end(), [](char c) {
-           return c >= '0' && c <= '9';
-         });
+  return text.size() <= 8 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::optional<Job> ParseJob(std::vector<std::string> arguments, std::string& error) {
@@ -107,7 +106,8 @@ std::optional<Job> ParseJob(std::vector<std::string> arguments, std::string& err
   const auto port = Number(parsed->Option("--port").value_or(""));
   const auto baud = Number(parsed->Option("--baud").value_or(""));
   const auto password = parsed->Option("--password");
-  const bool known = baud && std::find(kBaudRates.begin(), kBaudRates.end(), *baud) != kBaudRates.end();
+  const bool known =
+      baud && std::find(kBaudRates.begin(), kBaudRates.end(), *baud) != kBaudRates.end();
   if (parsed->words.size() != 2) error = "a command and one FILE are needed";
   else if (!port || *port < 1 || *port > 16) error = "--port needs a number from 1 to 16";
   else if (!known) error = "--baud needs one of the rates in --help";

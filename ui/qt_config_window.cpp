@@ -34,8 +34,7 @@ QtConfigWindow::QtConfigWindow(QWidget* parent) : QDialog(parent), table_(new QT
   setModal(false);
   table_->setObjectName("differences");
   table_->setColumnCount(kColumns);
-  table_->setHorizontalHeaderLabels({FromCp1251(cp1251("Настройка")),
-                                     FromCp1251(cp1251("В файле")),
+  table_->setHorizontalHeaderLabels({FromCp1251(cp1251("Настройка")), FromCp1251(cp1251("В файле")),
                                      FromCp1251(cp1251("В ЛМК"))});
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->verticalHeader()->setVisible(false);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <QDialog>
 #include <QTableWidget>
+#include <vector>
 
 #include "config_operations.h"
 

@@ -10,8 +10,8 @@
 #include "result_messages.h"
 #include "selected_port.h"
 #include "table_handlers.h"
-#include "variant_contents.h"
 #include "value_field.h"
+#include "variant_contents.h"
 
 namespace lmk::test {
 

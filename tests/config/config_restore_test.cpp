@@ -32,9 +32,21 @@ class ConfigRestore : public ConfigTest {
   std::vector<std::vector<std::uint8_t>> NewWrites() const { return Writes(from_); }
 
   const std::vector<std::vector<std::uint8_t>> kThreeWrites = {
-      Request(15, std::string("02" "0" "02") + cp1251("Иванов")),
-      Request(13, "07" "0" "01" "1850"),
-      Request(12, "41" "0" "02" "01" "1"),
+      Request(15, std::string("02"
+                              "0"
+                              "02") +
+                      cp1251("Иванов")),
+      Request(13,
+              "07"
+              "0"
+              "01"
+              "1850"),
+      Request(12,
+              "41"
+              "0"
+              "02"
+              "01"
+              "1"),
   };
 
  private:
@@ -97,10 +109,11 @@ TEST_F(ConfigRestore, RefusalMidwayStopsWithTheEntryAndTheCount) {
       OnPort([&] { return RestoreConfig(service, File("edited.cfg"), refusing, view, true); });
   EXPECT_EQ(outcome.end, CopyEnd::Failed);
   EXPECT_EQ(outcome.entries, 1);
-  EXPECT_EQ(NewWrites(), (std::vector<std::vector<std::uint8_t>>{kThreeWrites[0], kThreeWrites[1]}));
-  EXPECT_EQ(dialogs.messages().back(),
-            cp1251("Не записано: 1.Ставка налога 1\r") + *ResultMessage(kRefusedCan) +
-                cp1251("\rЗаписано настроек: 1"));
+  EXPECT_EQ(NewWrites(),
+            (std::vector<std::vector<std::uint8_t>>{kThreeWrites[0], kThreeWrites[1]}));
+  EXPECT_EQ(dialogs.messages().back(), cp1251("Не записано: 1.Ставка налога 1\r") +
+                                           *ResultMessage(kRefusedCan) +
+                                           cp1251("\rЗаписано настроек: 1"));
   EXPECT_TRUE(dialogs.questions().empty());
 }
 
@@ -112,8 +125,7 @@ TEST_F(ConfigRestore, AValueNameOutsideItsListIsRefusedBeforeItsWrite) {
   EXPECT_EQ(outcome.end, CopyEnd::Failed);
   EXPECT_EQ(outcome.entries, 2);
   EXPECT_EQ(NewWrites().size(), 2u);
-  EXPECT_EQ(dialogs.messages().back(),
-            cp1251("Не записано: 2.Ввод данных\rЗаписано настроек: 2"));
+  EXPECT_EQ(dialogs.messages().back(), cp1251("Не записано: 2.Ввод данных\rЗаписано настроек: 2"));
 }
 
 TEST_F(ConfigTest, FileOfAnotherRegisterFamilySkipsGroup13WithAWarning) {
@@ -121,18 +133,20 @@ TEST_F(ConfigTest, FileOfAnotherRegisterFamilySkipsGroup13WithAWarning) {
   ASSERT_EQ(Save(File("a.cfg")).end, CopyEnd::Done);
   Connect(6);
   const std::size_t from = terminal.requests().size();
-  const CopyOutcome outcome = OnPort(
-      [&] { return RestoreConfig(service, File("a.cfg"), progress, view, true); });
+  const CopyOutcome outcome =
+      OnPort([&] { return RestoreConfig(service, File("a.cfg"), progress, view, true); });
   const auto& messages = dialogs.messages();
   EXPECT_EQ(outcome.end, CopyEnd::Done) << Cp1251ToUtf8(messages.back());
   ASSERT_GE(messages.size(), 2u);
-  EXPECT_EQ(messages[0].find(cp1251("Группа '13.Настройка ФР' пропущена: копия снята с ФР модели 250")),
-            0u);
+  EXPECT_EQ(
+      messages[0].find(cp1251("Группа '13.Настройка ФР' пропущена: копия снята с ФР модели 250")),
+      0u);
   // Model 6 has 16 receipt lines where the copy of 250 has 14: its lines 15, 16 stay.
   for (const auto& write : Writes(from)) {
     EXPECT_NE(std::string(write.begin() + 2, write.begin() + 4), "52");
   }
-  EXPECT_EQ(terminal.state().tables.operatorNames[1], sim::VariantState(2, {}).tables.operatorNames[1]);
+  EXPECT_EQ(terminal.state().tables.operatorNames[1],
+            sim::VariantState(2, {}).tables.operatorNames[1]);
   EXPECT_EQ(terminal.state().registerSettings, sim::InitialRegisterSettings());
 }
 

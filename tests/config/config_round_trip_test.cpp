@@ -47,17 +47,17 @@ TEST_F(ConfigTest, SavedFileNamesModelDateGroupsAndEntriesAsTheWindowShowsThem) 
   const CopyOutcome saved = Save(File("a.cfg"));
   ASSERT_EQ(saved.end, CopyEnd::Done);
   const std::string text = *ReadBytes(File("a.cfg"));
-  for (const char* expected : {"Модель ФР = 250\r\n", "Дата = 16.12.2026 10:00\r\n",
-                           "[1.Реквизиты операторов]\r\n", "1.Кассир 1 = \"Кассир 1\"\r\n",
-                           "1.Ставка налога 1 = \"20.00\"\r\n", "1.Пароль кассира 1 = \"1\"\r\n",
-                           "[8.Настройка ЛМК]\r\n",
-                           "35.Локальные (весовые) штрих-коды = \"11111111115555555555\"\r\n",
-                           "1.Клавиша '0'         = \"048\"\r\n", "[13.Настройка ФР]\r\n"}) {
+  for (const char* expected :
+       {"Модель ФР = 250\r\n", "Дата = 16.12.2026 10:00\r\n", "[1.Реквизиты операторов]\r\n",
+        "1.Кассир 1 = \"Кассир 1\"\r\n", "1.Ставка налога 1 = \"20.00\"\r\n",
+        "1.Пароль кассира 1 = \"1\"\r\n", "[8.Настройка ЛМК]\r\n",
+        "35.Локальные (весовые) штрих-коды = \"11111111115555555555\"\r\n",
+        "1.Клавиша '0'         = \"048\"\r\n", "[13.Настройка ФР]\r\n"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   }
   // Print, factory, reserve and read-only entries hold no value to keep.
-  for (const char* caption : {"Печать параметров", "Печать раскладки", "Заводские",
-                              "14.3.Резерв", "34.Номер конечного"}) {
+  for (const char* caption : {"Печать параметров", "Печать раскладки", "Заводские", "14.3.Резерв",
+                              "34.Номер конечного"}) {
     EXPECT_EQ(text.find(caption), std::string::npos) << caption;
   }
   EXPECT_EQ(dialogs.messages().back(),

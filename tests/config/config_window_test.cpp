@@ -32,10 +32,10 @@ class ConfigWindow : public ConfigTest {
 TEST_F(ConfigWindow, GroupFifteenOffersSaveCompareRestoreWithRun) {
   Connect(250);
   typ_zagChange(service, 14);
-  EXPECT_EQ(service.form.ts_nom_kkm.items,
-            (std::vector<std::string>{cp1251("1.Сохранить настройки в файл"),
-                                      cp1251("2.Сравнить с файлом"),
-                                      cp1251("3.Восстановить из файла")}));
+  EXPECT_EQ(
+      service.form.ts_nom_kkm.items,
+      (std::vector<std::string>{cp1251("1.Сохранить настройки в файл"),
+                                cp1251("2.Сравнить с файлом"), cp1251("3.Восстановить из файла")}));
   EXPECT_TRUE(service.form.BitBtn5.visible);
   EXPECT_FALSE(service.form.BitBtn3.visible || service.form.BitBtn4.visible);
 }
@@ -59,7 +59,8 @@ TEST_F(ConfigWindow, SavesInTheConfigFolderThenComparesEqual) {
   dialogs.Clear();
   Run(1, CopyFolder() / "a.cfg");
   EXPECT_FALSE(dialogs.fileRequests()[0].newNameAllowed);
-  EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{cp1251("Настройки ЛМК совпадают с файлом")}));
+  EXPECT_EQ(dialogs.messages(),
+            (std::vector<std::string>{cp1251("Настройки ЛМК совпадают с файлом")}));
 }
 
 TEST_F(ConfigWindow, CancelledFileDialogDoesNothing) {

@@ -81,12 +81,12 @@ TEST(LmkConfigEndToEnd, AnswersHelpAndRefusesBadArguments) {
   const ToolRun help = RunTool(folder.path(), {"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("lmk-config restore FILE"), std::string::npos);
-  const ToolRun bad = RunTool(folder.path(), {"save", "a.cfg", "--port", "17", "--baud", "9600",
-                                              "--password", "1"});
+  const ToolRun bad = RunTool(
+      folder.path(), {"save", "a.cfg", "--port", "17", "--baud", "9600", "--password", "1"});
   EXPECT_EQ(bad.status, 64);
   EXPECT_NE(bad.err.find("--port"), std::string::npos);
-  const ToolRun none = RunTool(folder.path(), {"compare", "a.cfg", "--port", "3", "--baud",
-                                               "9600", "--password", "1"});
+  const ToolRun none = RunTool(
+      folder.path(), {"compare", "a.cfg", "--port", "3", "--baud", "9600", "--password", "1"});
   EXPECT_EQ(none.status, 6) << none.err;
 }
 

@@ -10,9 +10,9 @@ namespace {
 
 TEST(ConfigWindow, ShowsEntryFileAndTerminalValuesOfEachDifference) {
   ui::QtConfigWindow window;
-  window.ShowDifferences({{{1, 1, 1, 1, cp1251("2.Кассир 2")}, cp1251("Иванов"),
-                           cp1251("Кассир 2")},
-                          {{6, 0, 0, 1, cp1251("1.Ставка налога 1")}, "18.50", "20.00"}});
+  window.ShowDifferences(
+      {{{1, 1, 1, 1, cp1251("2.Кассир 2")}, cp1251("Иванов"), cp1251("Кассир 2")},
+       {{6, 0, 0, 1, cp1251("1.Ставка налога 1")}, "18.50", "20.00"}});
   EXPECT_TRUE(window.isVisible());
   const QTableWidget* table = window.table();
   ASSERT_EQ(table->rowCount(), 2);
