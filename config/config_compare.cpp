@@ -1,6 +1,9 @@
 #include "config_compare.h"
 
+#include <algorithm>
+
 #include "cp1251.h"
+#include "entry_value.h"
 #include "register_models.h"
 #include "table_groups.h"
 
@@ -42,6 +45,15 @@ void WarnUnknownLines(const ConfigCopy& file, const std::vector<ConfigEntry>& en
   }
 }
 
+// A list entry takes only the names its list offers under the terminal's register.
+bool Offered(const ConfigEntry& entry, int model, const std::string& text) {
+  ServiceState state;
+  state.RegisterModel = model;
+  ChooseConfigEntry(state, entry);
+  const auto names = EntryValueNames(state);
+  return !names || std::find(names->begin(), names->end(), text) != names->end();
+}
+
 }  // namespace
 
 bool SameRegisterFamily(int model, int otherModel) {
@@ -80,6 +92,12 @@ ConfigComparison CompareCopies(const ConfigCopy& file, const ConfigCopy& termina
         terminalGroup == nullptr ? nullptr : FindConfigValue(*terminalGroup, entry.caption);
     // A value this terminal cannot show (a paper cut its register lacks) cannot be written.
     if (inTerminal == nullptr || inTerminal->text == inFile->text) continue;
+    if (!Offered(entry, terminal.model, inFile->text)) {
+      comparison.warnings.push_back(FindTableGroup(entry.group)->name + ": " + entry.caption +
+                                    cp1251(" - значение \"") + inFile->text +
+                                    cp1251("\" этот ЛМК не предлагает, пропущено"));
+      continue;
+    }
     comparison.differences.push_back({entry, inFile->text, inTerminal->text});
   }
   return comparison;

@@ -46,34 +46,12 @@ std::optional<std::string> ShownRegister(Service& service, const std::string& va
   return EditorText(form, !form.nastr.items.empty());
 }
 
-// The names a list entry offers, as the read of its value fills nastr; empty for an
-// edit-field entry.
-std::vector<std::string> ListNames(const Service& service) {
-  const auto& state = service.state;
-  if (state.TableGroup == kRegisterSettings) {
-    const auto* names = RegisterChoiceValues(state.RegisterModel, state.EntryIndex);
-    return names == nullptr ? std::vector<std::string>{} : *names;
-  }
-  if (IsEditFieldSetting(state.SettingNumber, state.FieldNumber)) return {};
-  const SettingPart* part = FindSettingPart(state.SettingNumber, state.FieldNumber);
-  return part == nullptr ? std::vector<std::string>{} : PartNames(*part, state.RegisterModel);
-}
-
 bool PutListName(Service& service, const std::string& text) {
   auto& nastr = service.form.nastr;
-  nastr.items = ListNames(service);
+  nastr.items = EntryValueNames(service.state).value_or(std::vector<std::string>{});
   const auto found = std::find(nastr.items.begin(), nastr.items.end(), text);
   nastr.selected = found == nastr.items.end() ? -1 : static_cast<int>(found - nastr.items.begin());
   return nastr.selected >= 0;
-}
-
-bool IsListEntry(const Service& service) {
-  const auto& state = service.state;
-  if (state.TableGroup == kRegisterSettings) {
-    return RegisterChoiceValues(state.RegisterModel, state.EntryIndex) != nullptr;
-  }
-  return state.TableGroup == kTerminalSettings &&
-         !IsEditFieldSetting(state.SettingNumber, state.FieldNumber);
 }
 
 }  // namespace
@@ -105,9 +83,24 @@ bool PutEntryText(Service& service, const std::string& text) {
     state.BarcodePrefix2 = text.size() > kPrefixLength ? text.substr(kPrefixLength) : "";
     return true;
   }
-  if (IsListEntry(service)) return PutListName(service, text);
+  if (EntryValueNames(state)) return PutListName(service, text);
   Edit1Change(service, text);
   return true;
+}
+
+std::optional<std::vector<std::string>> EntryValueNames(const ServiceState& state) {
+  if (state.TableGroup == kRegisterSettings) {
+    const auto* names = RegisterChoiceValues(state.RegisterModel, state.EntryIndex);
+    if (names == nullptr) return std::nullopt;
+    return *names;
+  }
+  if (state.TableGroup != kTerminalSettings || state.SettingNumber == kBarcodeSetting ||
+      IsEditFieldSetting(state.SettingNumber, state.FieldNumber)) {
+    return std::nullopt;
+  }
+  const SettingPart* part = FindSettingPart(state.SettingNumber, state.FieldNumber);
+  if (part == nullptr) return std::nullopt;
+  return PartNames(*part, state.RegisterModel);
 }
 
 ResultCode WriteEntryValue(Service& service) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "result_codes.h"
 #include "service.h"
@@ -26,6 +27,10 @@ std::optional<std::string> ShownEntryText(Service& service, const std::string& v
 // ValueText, the position in nastr, or the barcode prefixes. False for a list entry whose
 // name is not in its list.
 bool PutEntryText(Service& service, const std::string& text);
+
+// The value names a list entry offers under state.RegisterModel, as the read fills nastr;
+// nullopt for an entry edited in Edit1 (or the weight barcodes).
+std::optional<std::vector<std::string>> EntryValueNames(const ServiceState& state);
 
 // On the open port: checks and sends the chosen entry as SendWriteRequest does, then
 // waits for the answer. A refused value has its message shown and gives kAlreadyReported;

@@ -117,15 +117,21 @@ TEST_F(ConfigRestore, RefusalMidwayStopsWithTheEntryAndTheCount) {
   EXPECT_TRUE(dialogs.questions().empty());
 }
 
-TEST_F(ConfigRestore, AValueNameOutsideItsListIsRefusedBeforeItsWrite) {
+// A name the terminal's list does not offer (edited by hand, or a paper cut of another
+// register) is left out with a warning; the other entries are written.
+TEST_F(ConfigRestore, AValueNameOutsideItsListIsLeftOutWithAWarning) {
   WriteBytes(File("name.cfg"),
              Replaced(*ReadBytes(File("edited.cfg")), "\"С подчеркиванием\"", "\"Курсив\""));
   dialogs.AnswerNext(true);
   const CopyOutcome outcome = Restore(File("name.cfg"));
-  EXPECT_EQ(outcome.end, CopyEnd::Failed);
+  EXPECT_EQ(outcome.end, CopyEnd::Done);
   EXPECT_EQ(outcome.entries, 2);
-  EXPECT_EQ(NewWrites().size(), 2u);
-  EXPECT_EQ(dialogs.messages().back(), cp1251("Не записано: 2.Ввод данных\rЗаписано настроек: 2"));
+  EXPECT_EQ(NewWrites(),
+            (std::vector<std::vector<std::uint8_t>>{kThreeWrites[0], kThreeWrites[1]}));
+  ASSERT_EQ(dialogs.messages().size(), 2u);
+  EXPECT_EQ(dialogs.messages()[0],
+            cp1251("8.Настройка ЛМК: 2.Ввод данных - значение \"Курсив\" этот ЛМК не предлагает, "
+                   "пропущено"));
 }
 
 TEST_F(ConfigTest, FileOfAnotherRegisterFamilySkipsGroup13WithAWarning) {
