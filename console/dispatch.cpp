@@ -16,6 +16,7 @@ int RunForGroup(Service& service, Operations& operations, int mode) {
   switch (service.state.TableGroup) {
     case kGoodsOperations: return operations.RunGoodsOperation(service, mode);
     case kJournalOperations: return operations.RunJournalOperation(service);
+    case kConfigCopy: return operations.RunConfigOperation(service);
     default: return kOk;
   }
 }

@@ -23,6 +23,8 @@ class Operations {
   // Group 14, files only.
   virtual int ConvertJournal(Service& service) = 0;
   virtual int BuildSummaryReport(Service& service) = 0;
+  // Group 15, on the port the dispatch has opened: save, compare or restore the settings.
+  virtual int RunConfigOperation(Service&) { return kNotDone; }
 };
 
 // Stands in for the goods and journal work until it exists: nothing is carried out.

@@ -45,6 +45,7 @@ std::vector<TableGroupRow> AllGroups() {
       {kRegisterSettings, cp1251("13.Настройка ФР"), "51", "52", kWriteOnly, false, false, 0, 0,
        true, false},
       Operations(kFileOperations, cp1251("14.Дополнительные операции"), kRunOnly),
+      Operations(kConfigCopy, cp1251("15.Копия настроек"), kRunOnly),
   };
 }
 

@@ -24,6 +24,7 @@ enum TableGroupNumber : int {
   kRomDump = 12,
   kRegisterSettings = 13,
   kFileOperations = 14,
+  kConfigCopy = 15,
 };
 
 // The buttons a group shows as soon as it is chosen.
@@ -50,12 +51,12 @@ struct TableGroupRow {
   bool keepsProgress;  // Label8 and Label9 stay as they are when the group is chosen
 };
 
-// The 14 groups in typ_zag order.
+// The 15 groups in typ_zag order.
 const std::vector<TableGroupRow>& TableGroups();
 
-inline constexpr int kGroupCount = 14;
+inline constexpr int kGroupCount = 15;
 
-// The row of group 1..14; nullptr for any other number.
+// The row of group 1..15; nullptr for any other number.
 const TableGroupRow* FindTableGroup(int group);
 
 // Groups whose values are texts counted on the ruler Label10.

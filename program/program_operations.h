@@ -1,6 +1,7 @@
 #pragma once
 
 #include "goods_operations.h"
+#include "window_copy.h"
 #include "journal_clock.h"
 #include "journal_operations.h"
 #include "operations.h"
@@ -18,7 +19,8 @@ class TerminalJournalInfo : public JournalInfoSource {
 // The long operations of the program, each forwarded to the feature that owns it.
 class ProgramOperations : public Operations {
  public:
-  ProgramOperations(RecordEditor& editor, JournalClock& clock) : goods_(editor), journal_(clock) {}
+  ProgramOperations(RecordEditor& editor, JournalClock& clock, DifferenceView& differences)
+      : goods_(editor), journal_(clock), configCopy_(differences) {}
 
   int RunGoodsOperation(Service& service, int mode) override {
     return goods_.RunGoodsOperation(service, mode);
@@ -28,11 +30,13 @@ class ProgramOperations : public Operations {
   int BuildSummaryReport(Service& service) override {
     return lmk::BuildSummaryReport(service, journalInfo_);
   }
+  int RunConfigOperation(Service& service) override { return configCopy_.Run(service); }
 
  private:
   GoodsOperations goods_;  // holds the working goods record for the program's life
   JournalOperations journal_;
   TerminalJournalInfo journalInfo_;
+  ConfigWindowOperation configCopy_;
 };
 
 }  // namespace lmk

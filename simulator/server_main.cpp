@@ -11,13 +11,14 @@
 #include "server_options.h"
 #include "stop_signals.h"
 #include "terminal.h"
+#include "variant_contents.h"
 
 namespace {
 
 int Run(const lmk::sim::ServerOptions& options) {
   lmk::sim::StopSignals stop;
   lmk::sim::Terminal terminal;
-  terminal.identity() = options.identity;
+  terminal.state() = lmk::sim::VariantState(options.variant, options.identity);
   lmk::sim::ApplyJournalOptions(options.journal, terminal, lmk::sim::SteadyNowMs());
   lmk::sim::ApplyGoodsOptions(options.goods, terminal);
   lmk::sim::PtyServer server(options.folder, options.port);

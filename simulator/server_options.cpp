@@ -58,6 +58,8 @@ ServerOptions ParseServerOptions(const std::vector<std::string>& args) {
       options.identity.name = Name(value);
     } else if (option == "--mode") {
       options.identity.mode = Number(option, value, 0, 999);
+    } else if (option == "--variant") {
+      options.variant = Number(option, value, 0, 99);
     } else if (!ParseJournalOption(option, value, options.journal) &&
                !ParseGoodsOption(option, value, options.goods)) {
       throw std::invalid_argument("unknown option " + option);

@@ -20,6 +20,7 @@ struct ServerOptions {
   Identity identity;
   JournalOptions journal;
   GoodsOptions goods;
+  int variant = 0;  // other contents in every table; 0: factory contents
 };
 
 // Reads the command line (arguments after the program name). Throws std::invalid_argument
@@ -28,7 +29,7 @@ ServerOptions ParseServerOptions(const std::vector<std::string>& args);
 
 inline constexpr const char* kServerUsage =
     "usage: lmk-simulator --folder DIR [--port 1..16] [--password DIGITS] [--model 0..999]\n"
-    "                     [--name NAME] [--mode 0..999]\n"
+    "                     [--name NAME] [--mode 0..999] [--variant 0..99]\n"
     "       lmk-simulator --help | --version";
 
 inline constexpr const char* kServerHelp = R"(A simulated ЛМК terminal for demos and tests. It opens a pseudo-terminal, links
@@ -44,6 +45,8 @@ Options:
   --name NAME        the register's name, up to 16 characters of Windows-1251
                      (default "Учебный ФР-250")
   --mode M           the register's mode 0..999 (default 1)
+  --variant N        other contents in every table it keeps, 1..99 (default 0:
+                     the factory contents)
   --help             show this text and exit
   --version          show the version and exit
 )";

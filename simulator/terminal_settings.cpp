@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "entry_request.h"
 #include "setting_layouts.h"
+#include "variant_contents.h"
 
 namespace lmk::sim {
 namespace {
@@ -18,7 +19,7 @@ Reply ReadSetting(std::string_view data, TerminalState& state) {
 
 Reply RunCommand(int setting, int part, std::string_view value, TerminalState& state) {
   if (part != 1 || !value.empty()) return Refused();
-  if (setting == kFactorySettings) state.settings = InitialSettingValues();
+  if (setting == kFactorySettings) ResetTerminalTables(state);
   return Accepted();
 }
 

@@ -83,6 +83,9 @@ std::vector<std::string> GroupEntries(int group, int registerModel) {
     case kFileOperations:
       return {cp1251("1.Преобразовать ЭЖ в формат Стелла"),
               cp1251("2.Сформир.общий отчет в формате Стелла")};
+    case kConfigCopy:
+      return {cp1251("1.Сохранить настройки в файл"), cp1251("2.Сравнить с файлом"),
+              cp1251("3.Восстановить из файла")};
     default:
       return {};
   }

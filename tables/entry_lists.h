@@ -5,7 +5,7 @@
 
 namespace lmk {
 
-// The entries ts_nom_kkm offers for a group (1..14), as shown; groups 4 and 13 follow the
+// The entries ts_nom_kkm offers for a group (1..15), as shown; groups 4 and 13 follow the
 // register model. Empty for any other group.
 std::vector<std::string> GroupEntries(int group, int registerModel);
 

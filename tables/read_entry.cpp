@@ -1,5 +1,5 @@
 #include "barcode_round_trip.h"
-#include "entry_number.h"
+#include "entry_value.h"
 #include "entry_restore.h"
 #include "register_setting_value.h"
 #include "result_messages.h"
@@ -59,13 +59,9 @@ ReadOutcome ReadOnPort(Service& service, BarcodeWindow& window) {
   PortGuard guard(service.port);
   service.state.AbortFlag = 0;
   ShowEntryWaiting(service.form);
-  SendReadRequest(service);
-  PumpWait(service.pump, 100);
-  std::string entryNumber;
   std::string value;
-  const ResultCode code = ReadEntryReply(service, entryNumber, value);
+  const ResultCode code = ReadEntryValue(service, value);
   if (code != kOk) return {code};
-  if (EntryNumberValue(entryNumber) != service.state.SettingNumber + 1) return {kInternalError};
   return ShowValue(service, window, value);
 }
 

@@ -10,6 +10,7 @@
 #include "program_operations.h"
 #include "program_options.h"
 #include "qt_barcode_window.h"
+#include "qt_config_window.h"
 #include "qt_dialogs.h"
 #include "qt_event_pump.h"
 #include "qt_goods_editor.h"
@@ -35,9 +36,11 @@ int main(int argc, char* argv[]) {
   lmk::ui::QtGoodsEditorWindow goodsEditorWindow(dialogs);
   lmk::FormRecordEditor recordEditor(goodsEditorWindow);
   lmk::SystemJournalClock clock;
-  lmk::ProgramOperations operations(recordEditor, clock);
+  lmk::ui::QtConfigWindow configWindow;
+  lmk::ProgramOperations operations(recordEditor, clock, configWindow);
   lmk::ui::MainWindow window(service, lmk::ui::ProgramBindings(operations, barcodeWindow), pump);
   dialogs.SetParent(&window);
+  configWindow.setParent(&window, Qt::Dialog);
 
   window.show();
   lmk::FormCreate(service);

@@ -24,8 +24,9 @@ TEST_F(ConsoleTest, StartsNotConnectedWithTheLaidOutWindow) {
   EXPECT_EQ(form.com.selected, 0);
   EXPECT_EQ(form.speed.items.size(), 9u);
   EXPECT_EQ(form.speed.items[form.speed.selected], "9600");
-  ASSERT_EQ(form.typ_zag.items.size(), 14u);
+  ASSERT_EQ(form.typ_zag.items.size(), 15u);
   EXPECT_EQ(form.typ_zag.items[13], cp1251("14.Дополнительные операции"));
+  EXPECT_EQ(form.typ_zag.items[14], cp1251("15.Копия настроек"));
   ASSERT_EQ(form.ts_nom_kkm.items.size(), 30u);
   EXPECT_EQ(form.ts_nom_kkm.items[27], cp1251("28.Кассир 28"));
   EXPECT_EQ(form.ts_nom_kkm.items[29], cp1251("30.Сист.администратор"));

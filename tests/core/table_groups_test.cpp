@@ -17,7 +17,8 @@ TEST(TableGroups, OneRowPerLineOfTheGroupListInItsOrder) {
               std::to_string(i + 1) + ".");
   }
   EXPECT_EQ(groups.front().name, cp1251("1.Реквизиты операторов"));
-  EXPECT_EQ(groups.back().name, cp1251("14.Дополнительные операции"));
+  EXPECT_EQ(groups[13].name, cp1251("14.Дополнительные операции"));
+  EXPECT_EQ(groups.back().name, cp1251("15.Копия настроек"));
   EXPECT_EQ(FindTableGroup(0), nullptr);
   EXPECT_EQ(FindTableGroup(kGroupCount + 1), nullptr);
 }

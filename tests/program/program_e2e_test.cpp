@@ -26,9 +26,14 @@ class ClosedEditor : public RecordEditor {
   EditorOutcome RunRecordEditor(Service&, GoodsRecord&, EditorMode) override { return kOutcomeCancel; }
 };
 
+class NoDifferenceView : public DifferenceView {
+ public:
+  void ShowDifferences(const std::vector<ConfigDifference>&) override {}
+};
+
 struct Program {
   explicit Program(const std::filesystem::path& folder)
-      : line(folder), service(line, pump, dialogs), operations(editor, clock) {
+      : line(folder), service(line, pump, dialogs), operations(editor, clock, differences) {
     BuildMainWindow(service, {folder, folder / "no_probe_folder"});
     FormCreate(service);
     Edit1Change(service, "1234");
@@ -40,6 +45,7 @@ struct Program {
   ScriptedDialogs dialogs;
   Service service;
   ClosedEditor editor;
+  NoDifferenceView differences;
   FixedJournalClock clock{{.day = 16, .month = 12, .year = 2026, .hour = 9, .minute = 5}};
   ProgramOperations operations;
 };

@@ -127,12 +127,18 @@ TEST_F(PlainTablesTest, LayoutPrintKeepsTheKeysAndFactoryLayoutRestoresThem) {
   EXPECT_EQ(Send("42" "0" "33"), AckThen("42" "0" "33" "147"));
 }
 
-TEST_F(PlainTablesTest, TablesStayPutThroughTheOtherResets) {
+TEST_F(PlainTablesTest, TablesStayPutThroughTheKeyboardAndRegisterResets) {
   ASSERT_EQ(Send("02" "0" "01" "X"), kDoneFrames);
   ASSERT_EQ(Send("43" "0" "33" "000"), kDoneFrames);
-  ASSERT_EQ(Send("41" "0" "35" "01"), kDoneFrames);
   ASSERT_EQ(Send("53" "0"), kDoneFrames);
   EXPECT_EQ(Send("12" "0" "01"), AckThen("12" "0" "01" "X"));
+}
+
+// The terminal's own factory reset puts every table it keeps back.
+TEST_F(PlainTablesTest, TablesGoBackThroughTheTerminalsFactoryReset) {
+  ASSERT_EQ(Send("02" "0" "01" "X"), kDoneFrames);
+  ASSERT_EQ(Send("41" "0" "35" "01"), kDoneFrames);
+  EXPECT_EQ(Send("12" "0" "01"), AckThen("12" "0" "01" + cp1251("Кассир 1")));
 }
 
 }  // namespace

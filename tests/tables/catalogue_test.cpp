@@ -497,7 +497,7 @@ using GroupChoiceTest = TablesTest;
 
 TEST_F(GroupChoiceTest, GoodsAndJournalCountersStayUpOnlyForOperationGroups) {
   Connect();
-  for (const int group : {10, 11, 12, 14}) {
+  for (const int group : {10, 11, 12, 14, 15}) {
     Show(service.form, {&MainForm::Label8, &MainForm::Label9});
     Choose(group);
     EXPECT_TRUE(service.form.Label8.visible && service.form.Label9.visible) << group;

@@ -75,7 +75,7 @@ TEST(MainWindowTest, OpensNotConnectedWithCaptionFixedSizeAndNoCloseBox) {
   EXPECT_EQ(program.Find<QLabel>("Label4")->text(), QString("  ФР не определен"));
   EXPECT_EQ(program.Find<QComboBox>("speed")->currentText(), QString("9600"));
   EXPECT_EQ(program.Find<QComboBox>("com")->currentText(), QString("Com 1"));
-  EXPECT_EQ(program.Find<QComboBox>("typ_zag")->count(), 14);
+  EXPECT_EQ(program.Find<QComboBox>("typ_zag")->count(), 15);
   ExpectTidyLayout(program);
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "config_operations.h"
+#include "dialogs.h"
+#include "event_pump.h"
+
+namespace lmk::tools {
+
+// The program's boxes on a terminal: messages on stderr in UTF-8, a question answered by
+// --yes, by the operator when stdin is a terminal, otherwise No. While held, messages are
+// kept instead of printed.
+class ConsoleDialogs : public Dialogs {
+ public:
+  ConsoleDialogs(std::string program, bool yes) : program_(std::move(program)), yes_(yes) {}
+
+  void ShowMessage(const std::string& text) override;
+  bool Ask(const std::string& text, const std::string& title) override;
+  std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest&) override {
+    return std::nullopt;
+  }
+
+  void Hold(bool hold) { hold_ = hold; }
+  // Prints what was kept while held, and forgets it.
+  void Release();
+  void Forget() { held_.clear(); }
+
+ private:
+  std::string program_;
+  bool yes_;
+  bool hold_ = false;
+  std::vector<std::string> held_;
+};
+
+// The differences as lines on stdout: group, caption, the file's and the terminal's value.
+class ConsoleDifferenceView : public DifferenceView {
+ public:
+  void ShowDifferences(const std::vector<ConfigDifference>& differences) override;
+};
+
+// Real time without a window: the steady clock, a yield for a pause.
+class SteadyEventPump : public EventPump {
+ public:
+  void ProcessEvents() override;
+  std::uint32_t TickMs() override;
+};
+
+}  // namespace lmk::tools
