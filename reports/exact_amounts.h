@@ -9,6 +9,19 @@ namespace lmk {
 
 // Kopecks and thousandths as whole numbers: no floating point anywhere in the reports.
 
+// The value of a text of 1 to 19 decimal digits in one pass; false for anything else.
+inline bool ParseDigits(std::string_view text, std::uint64_t& value) {
+  if (text.empty() || text.size() > 19) return false;
+  std::uint64_t sum = 0;
+  for (const char c : text) {
+    const auto digit = static_cast<unsigned char>(c - '0');
+    if (digit > 9) return false;
+    sum = sum * 10 + digit;
+  }
+  value = sum;
+  return true;
+}
+
 // The value of a text of 1 to 19 decimal digits; nullopt for anything else.
 std::optional<std::uint64_t> DigitsNumber(std::string_view text);
 bool AllDigits(std::string_view text);

@@ -33,7 +33,51 @@ void AppendWithPoint(LineText& out, std::string_view significant, std::size_t de
   out.Append(significant.substr(significant.size() - decimals));
 }
 
+// `value` with at least decimals + 1 digits and a point before the last `decimals`: the
+// form AppendWithPoint gives its digits, without reading them back from text.
+void AppendFixed(LineText& out, std::uint64_t value, std::size_t decimals) {
+  char text[24];
+  char* const end = std::end(text);
+  char* first = end;
+  std::size_t count = 0;
+  do {
+    if (count == decimals) *--first = '.';
+    *--first = static_cast<char>('0' + value % 10);
+    value /= 10;
+    ++count;
+  } while (value != 0 || count <= decimals);
+  out.Append(std::string_view(first, static_cast<std::size_t>(end - first)));
+}
+
+constexpr std::uint64_t kLargestQuantity = 9999999999;  // kQuantityLimit digits
+
 }  // namespace
+
+std::string_view CounterText::Of(std::uint64_t value) {
+  if (size_ != 0 && value != 0 && value == value_ + 1) {
+    Step();
+  } else {
+    char text[24];
+    const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+    size_ = static_cast<std::size_t>(end - text);
+    std::memcpy(std::end(digits_) - size_, text, size_);
+  }
+  value_ = value;
+  return {std::end(digits_) - size_, size_};
+}
+
+void CounterText::Step() {
+  char* const first = std::end(digits_) - size_;
+  for (char* digit = std::end(digits_); digit != first;) {
+    if (*--digit != '9') {
+      ++*digit;
+      return;
+    }
+    *digit = '0';
+  }
+  first[-1] = '1';  // all nines: one digit more, which a 64-bit value always has room for
+  ++size_;
+}
 
 ReportLine& ReportLine::Number(std::uint64_t value) {
   const auto [end, error] = std::to_chars(out_.end(), out_.limit(), value);
@@ -49,7 +93,10 @@ ReportLine& ReportLine::Unpadded(std::string_view digits) {
 
 ReportLine& ReportLine::Amount(std::string_view kopeckDigits, bool negative) {
   if (negative) out_.Push('-');
-  if (kopeckDigits.size() <= kPriceInputLimit && AllDigits(kopeckDigits)) {
+  std::uint64_t value = 0;
+  if (ParseDigits(kopeckDigits, value)) {
+    AppendFixed(out_, value, kAmountDecimals);
+  } else if (kopeckDigits.size() <= kPriceInputLimit && AllDigits(kopeckDigits)) {
     AppendWithPoint(out_, WithoutLeadingZeros(kopeckDigits), kAmountDecimals);
   } else {
     std::string text;
@@ -61,12 +108,26 @@ ReportLine& ReportLine::Amount(std::string_view kopeckDigits, bool negative) {
 }
 
 ReportLine& ReportLine::Amount(std::uint64_t kopecks, bool negative) {
-  char digits[24];
-  const auto end = std::to_chars(std::begin(digits), std::end(digits), kopecks).ptr;
-  return Amount(std::string_view(digits, static_cast<std::size_t>(end - digits)), negative);
+  if (negative) out_.Push('-');
+  AppendFixed(out_, kopecks, kAmountDecimals);
+  out_.Push(';');
+  return *this;
+}
+
+ReportLine& ReportLine::Quantity(std::uint64_t thousandths, bool negative) {
+  if (negative) out_.Push('-');
+  if (thousandths > kLargestQuantity) {
+    out_.Append("0.000");
+  } else {
+    AppendFixed(out_, thousandths, kQuantityDecimals);
+  }
+  out_.Push(';');
+  return *this;
 }
 
 ReportLine& ReportLine::Quantity(std::string_view thousandthDigits, bool negative) {
+  std::uint64_t value = 0;
+  if (ParseDigits(thousandthDigits, value)) return Quantity(value, negative);
   if (negative) out_.Push('-');
   const auto significant = WithoutLeadingZeros(thousandthDigits);
   if (thousandthDigits.size() <= kQuantityInputLimit && AllDigits(thousandthDigits)) {
