@@ -33,20 +33,49 @@ void AppendWithPoint(LineText& out, std::string_view significant, std::size_t de
   out.Append(significant.substr(significant.size() - decimals));
 }
 
-// `value` with at least decimals + 1 digits and a point before the last `decimals`: the
+// `value` with at least kDecimals + 1 digits and a point before the last kDecimals: the
 // form AppendWithPoint gives its digits, without reading them back from text.
-void AppendFixed(LineText& out, std::uint64_t value, std::size_t decimals) {
-  char text[24];
-  char* const end = std::end(text);
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Puts the last two digits of `value` before `first` and drops them from `value`.
+char* PutPair(char* first, std::uint64_t& value) {
+  const auto pair = static_cast<std::size_t>(value % 100) * 2;
+  value /= 100;
+  *--first = kDigitPairs[pair + 1];
+  *--first = kDigitPairs[pair];
+  return first;
+}
+
+template <std::size_t kDecimals>
+void AppendFixed(LineText& out, std::uint64_t value) {
+  static_assert(kDecimals == 2 || kDecimals == 3);
+  constexpr std::size_t kLongest = 21;  // 20 digits and the point
+  // Built from the right; the whole window is copied at once, the line keeps the text part.
+  char text[2 * kLongest]{};
+  char* const end = text + kLongest;
   char* first = end;
-  std::size_t count = 0;
-  do {
-    if (count == decimals) *--first = '.';
+  if constexpr (kDecimals == 3) {
     *--first = static_cast<char>('0' + value % 10);
     value /= 10;
-    ++count;
-  } while (value != 0 || count <= decimals);
-  out.Append(std::string_view(first, static_cast<std::size_t>(end - first)));
+  }
+  first = PutPair(first, value);
+  *--first = '.';
+  while (value >= 100) first = PutPair(first, value);
+  if (value >= 10) {
+    first = PutPair(first, value);
+  } else {
+    *--first = static_cast<char>('0' + value);
+  }
+  const auto size = static_cast<std::size_t>(end - first);
+  if (static_cast<std::size_t>(out.limit() - out.end()) >= kLongest) {
+    std::memcpy(out.end(), first, kLongest);
+    out.Grow(size);
+  } else {
+    out.Append(std::string_view(first, size));
+  }
 }
 
 constexpr std::uint64_t kLargestQuantity = 9999999999;  // kQuantityLimit digits
@@ -55,7 +84,12 @@ constexpr std::uint64_t kLargestQuantity = 9999999999;  // kQuantityLimit digits
 
 std::string_view CounterText::Of(std::uint64_t value) {
   if (size_ != 0 && value != 0 && value == value_ + 1) {
-    Step();
+    char& last = digits_[sizeof digits_ - 1];
+    if (last != '9') {
+      ++last;
+    } else {
+      Step();
+    }
   } else {
     char text[24];
     const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
@@ -95,7 +129,7 @@ ReportLine& ReportLine::Amount(std::string_view kopeckDigits, bool negative) {
   if (negative) out_.Push('-');
   std::uint64_t value = 0;
   if (ParseDigits(kopeckDigits, value)) {
-    AppendFixed(out_, value, kAmountDecimals);
+    AppendFixed<kAmountDecimals>(out_, value);
   } else if (kopeckDigits.size() <= kPriceInputLimit && AllDigits(kopeckDigits)) {
     AppendWithPoint(out_, WithoutLeadingZeros(kopeckDigits), kAmountDecimals);
   } else {
@@ -109,7 +143,7 @@ ReportLine& ReportLine::Amount(std::string_view kopeckDigits, bool negative) {
 
 ReportLine& ReportLine::Amount(std::uint64_t kopecks, bool negative) {
   if (negative) out_.Push('-');
-  AppendFixed(out_, kopecks, kAmountDecimals);
+  AppendFixed<kAmountDecimals>(out_, kopecks);
   out_.Push(';');
   return *this;
 }
@@ -119,7 +153,7 @@ ReportLine& ReportLine::Quantity(std::uint64_t thousandths, bool negative) {
   if (thousandths > kLargestQuantity) {
     out_.Append("0.000");
   } else {
-    AppendFixed(out_, thousandths, kQuantityDecimals);
+    AppendFixed<kQuantityDecimals>(out_, thousandths);
   }
   out_.Push(';');
   return *this;
