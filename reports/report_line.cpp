@@ -33,8 +33,6 @@ void AppendWithPoint(LineText& out, std::string_view significant, std::size_t de
   out.Append(significant.substr(significant.size() - decimals));
 }
 
-// `value` with at least kDecimals + 1 digits and a point before the last kDecimals: the
-// form AppendWithPoint gives its digits, without reading them back from text.
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -49,6 +47,8 @@ char* PutPair(char* first, std::uint64_t& value) {
   return first;
 }
 
+// `value` with at least kDecimals + 1 digits and a point before the last kDecimals: the
+// form AppendWithPoint gives its digits, without reading them back from text.
 template <std::size_t kDecimals>
 void AppendFixed(LineText& out, std::uint64_t value) {
   static_assert(kDecimals == 2 || kDecimals == 3);
