@@ -7,20 +7,13 @@
 
 namespace lmk {
 
-namespace {
-
-constexpr std::size_t kMaxDigits = 19;
-
-}  // namespace
-
 bool AllDigits(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::optional<std::uint64_t> DigitsNumber(std::string_view text) {
-  if (text.empty() || text.size() > kMaxDigits || !AllDigits(text)) return std::nullopt;
   std::uint64_t value = 0;
-  for (const char c : text) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  if (!ParseDigits(text, value)) return std::nullopt;
   return value;
 }
 

@@ -76,7 +76,7 @@ struct Common {
 // Fields 0-6 with the next line number.
 ReportLine Head(LineText& out, CarriedState& state, const Common& common, std::string_view code) {
   ReportLine line(out);
-  line.Number(++state.lineNumber)
+  line.Field(state.lineNumberText.Of(++state.lineNumber))
       .Fields(common.stamp.dateAndTime)
       .Field(code)
       .Fields(common.terminalToOperator.view());
@@ -97,11 +97,24 @@ int ConvertGoods(std::string_view record, const TypeRule& rule, const Common& co
   } else {
     line.Field("");
   }
-  line.Field(department).Amount(price).Quantity(quantity, negative);
-  const auto priceValue = DigitsNumber(price);
-  const auto quantityValue = DigitsNumber(quantity);
-  if (priceValue && quantityValue) {
-    line.Amount(GoodsAmount(*priceValue, *quantityValue), negative);
+  // Each number is read once, for its own field and for the amount.
+  std::uint64_t priceValue = 0;
+  std::uint64_t quantityValue = 0;
+  const bool priceNumber = ParseDigits(price, priceValue);
+  const bool quantityNumber = ParseDigits(quantity, quantityValue);
+  line.Field(department);
+  if (priceNumber) {
+    line.Amount(priceValue);
+  } else {
+    line.Amount(price);
+  }
+  if (quantityNumber) {
+    line.Quantity(quantityValue, negative);
+  } else {
+    line.Quantity(quantity, negative);
+  }
+  if (priceNumber && quantityNumber) {
+    line.Amount(GoodsAmount(priceValue, quantityValue), negative);
   } else {
     line.Field("");  // no amount from a price or quantity that is not a number
   }
@@ -109,19 +122,33 @@ int ConvertGoods(std::string_view record, const TypeRule& rule, const Common& co
   return kMainLine;
 }
 
-int ConvertAdjustment(std::string_view record, const TypeRule& rule, const Common& common,
-                      CarriedState& state, ConvertedLines& lines) {
-  const auto amount = record.substr(12, 10);
-  std::string asQuantity(amount);
-  asQuantity.push_back('0');  // kopecks read as thousandths: 12.34 gives 12.340
-  const bool negative = Negative(rule.sign, state.returnReceipt);
-  Head(lines.main, state, common, rule.code)
+// The two lines of an adjustment, from numbers or from texts that are not numbers.
+template <typename Quantity, typename Amount>
+void AdjustmentLines(CarriedState& state, const Common& common, std::string_view code,
+                     const Quantity& quantity, const Amount& amount, bool negative,
+                     ConvertedLines& lines) {
+  Head(lines.main, state, common, code)
       .Field("")
       .Field(state.lastDepartment)
       .Fields("0.00;")
-      .Quantity(asQuantity)
+      .Quantity(quantity)
       .Amount(amount, negative);
-  Head(lines.second, state, common, "70").Fields(";0;0.00;").Quantity(asQuantity).Amount(amount, negative);
+  Head(lines.second, state, common, "70").Fields(";0;0.00;").Quantity(quantity).Amount(amount, negative);
+}
+
+int ConvertAdjustment(std::string_view record, const TypeRule& rule, const Common& common,
+                      CarriedState& state, ConvertedLines& lines) {
+  const auto amount = record.substr(12, 10);
+  const bool negative = Negative(rule.sign, state.returnReceipt);
+  std::uint64_t value = 0;
+  if (ParseDigits(amount, value)) {
+    // Kopecks read as thousandths: 12.34 gives 12.340. Ten digits times ten still fit.
+    AdjustmentLines(state, common, rule.code, value * 10, value, negative, lines);
+  } else {
+    std::string asQuantity(amount);
+    asQuantity.push_back('0');
+    AdjustmentLines(state, common, rule.code, asQuantity, amount, negative, lines);
+  }
   return kMainAndSecondLine;
 }
 
@@ -188,10 +215,15 @@ std::string_view RecordText(std::string_view line) {
 
 bool ReadReceiptStamp(std::string_view record, ReceiptStamp& stamp) {
   if (record.size() < kReceiptEndLength) return false;
-  stamp.date.assign(record.substr(16, 2)).append(".").append(record.substr(18, 2)).append(".20").append(record.substr(20, 2));
-  stamp.time.assign(record.substr(12, 2)).append(":").append(record.substr(14, 2)).append(":00");
+  const char* r = record.data();
+  // "DD.MM.20YY;HH:MM:00;" once; the date and the time are its parts.
+  const char joined[] = {r[16], r[17], '.', r[18], r[19], '.', '2', '0', r[20], r[21], ';',
+                         r[12], r[13], ':', r[14], r[15], ':', '0', '0', ';'};
+  const std::string_view text(joined, sizeof joined);
+  stamp.date.assign(text.substr(0, 10));
+  stamp.time.assign(text.substr(11, 8));
   stamp.operatorNumber.assign(WithoutLeadingZeros(record.substr(22, 2)));
-  stamp.dateAndTime.assign(stamp.date).append(";").append(stamp.time).append(";");
+  stamp.dateAndTime.assign(text);
   return true;
 }
 

@@ -27,6 +27,7 @@ struct CarriedState {
   bool returnReceipt = false;  // the last goods line of type R or V, not S or K
   std::string lastDepartment;  // as the last goods line wrote it
   std::uint64_t lineNumber = 0;  // never wraps, so numbers stay unique in any file
+  CounterText lineNumberText;
 };
 
 // Up to four report lines, without their line ends.

@@ -35,6 +35,20 @@ class LineText {
   std::size_t size_ = 0;
 };
 
+// The decimal text of a counter that mostly steps by one: stepped in place, formatted
+// anew only when the value jumps.
+class CounterText {
+ public:
+  std::string_view Of(std::uint64_t value);
+
+ private:
+  void Step();
+
+  char digits_[20];  // right-aligned: the largest 64-bit value has 20 digits
+  std::size_t size_ = 0;
+  std::uint64_t value_ = 0;
+};
+
 // Builds one report line in place: every field followed by ";". The number forms are
 // those of the digit helpers (PriceToText, QuantityToText, StripLeadingZeros with
 // keep-zero); digit texts take a short way without temporary strings, anything else goes
@@ -58,6 +72,7 @@ class ReportLine {
   ReportLine& Amount(std::string_view kopeckDigits, bool negative = false);
   ReportLine& Amount(std::uint64_t kopecks, bool negative = false);
   ReportLine& Quantity(std::string_view thousandthDigits, bool negative = false);
+  ReportLine& Quantity(std::uint64_t thousandths, bool negative = false);
 
  private:
   LineText& out_;

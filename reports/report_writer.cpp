@@ -1,5 +1,7 @@
 #include "report_writer.h"
 
+#include <cstring>
+
 namespace lmk {
 
 namespace {
@@ -15,28 +17,38 @@ bool ReportWriter::Create(const std::filesystem::path& path) {
   if (std::filesystem::is_directory(path, error)) return false;
   file_ = OpenCFile(path, "wb");
   if (!file_) return false;
-  buffer_.clear();
-  buffer_.reserve(kBufferBytes + 256);
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferBytes);
+  used_ = 0;
   return true;
 }
 
-void ReportWriter::Text(std::string_view text) {
-  buffer_.append(text);
-  if (buffer_.size() >= kBufferBytes) Flush();
+void ReportWriter::Put(std::string_view bytes) {
+  if (!file_) return;  // nowhere to go: nothing was created
+  if (bytes.size() > kBufferBytes - used_) {
+    Flush();
+    if (bytes.size() > kBufferBytes) {
+      // Larger than the whole buffer: straight to the file.
+      if (file_ && !failed_ && std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) {
+        failed_ = true;
+      }
+      return;
+    }
+  }
+  std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+  used_ += bytes.size();
 }
 
+void ReportWriter::Text(std::string_view text) { Put(text); }
+
 void ReportWriter::Line(std::string_view text) {
-  buffer_.append(text);
-  buffer_.append("\r\n");
-  if (buffer_.size() >= kBufferBytes) Flush();
+  Put(text);
+  Put("\r\n");
 }
 
 void ReportWriter::Flush() {
-  if (!file_ || buffer_.empty()) return;
-  if (!failed_ && std::fwrite(buffer_.data(), 1, buffer_.size(), file_.get()) != buffer_.size()) {
-    failed_ = true;
-  }
-  buffer_.clear();
+  if (!file_ || used_ == 0) return;
+  if (!failed_ && std::fwrite(buffer_.get(), 1, used_, file_.get()) != used_) failed_ = true;
+  used_ = 0;
 }
 
 bool ReportWriter::Close() {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
-#include <string>
+#include <memory>
 #include <string_view>
 
 #include "c_file.h"
@@ -29,9 +30,12 @@ class ReportWriter {
 
  private:
   void Flush();
+  // Copies into the buffer, flushing first when the bytes do not fit.
+  void Put(std::string_view bytes);
 
   CFile file_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
   bool failed_ = false;
 };
 

@@ -153,6 +153,7 @@ int TermiosLine::Open(int port, int baud) {
 }
 
 void TermiosLine::Close() {
+  readAhead_.Clear();
   if (!IsOpen()) return;
   PurgeQueued(tty_.fd());
   tty_ = Tty{};
@@ -171,13 +172,18 @@ bool TermiosLine::Write(std::span<const std::uint8_t> bytes) {
 
 bool TermiosLine::ReadByte(std::uint8_t& byte) {
   if (!IsOpen()) return false;
+  if (readAhead_.Take(byte)) return true;
   const Clock::time_point deadline =
       Clock::now() + std::chrono::milliseconds(ReadTimeoutMs(baud_));
   for (;;) {
     const short events = PollUntil(tty_.fd(), POLLIN, deadline);
     if (events == 0) return false;
-    const ssize_t got = ::read(tty_.fd(), &byte, 1);
-    if (got == 1) return true;
+    const std::span<std::uint8_t> room = readAhead_.Room();
+    const ssize_t got = ::read(tty_.fd(), room.data(), room.size());
+    if (got > 0) {
+      readAhead_.Filled(static_cast<std::size_t>(got));
+      return readAhead_.Take(byte);
+    }
     const bool retry = got == 0 ? (events & POLLHUP) == 0 : (errno == EINTR || errno == EAGAIN);
     if (MsLeft(deadline) == 0) return false;
     if (!retry) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "read_ahead.h"
 #include "serial_line.h"
 
 namespace lmk {
@@ -34,6 +35,8 @@ class TermiosLine : public SerialLine {
   void PurgeTransmit() override;
   // Fails when the bytes are not written and sent within WriteBoundMs.
   bool Write(std::span<const std::uint8_t> bytes) override;
+  // Serves bytes already taken from the driver first; waits the read timeout only when
+  // there are none.
   bool ReadByte(std::uint8_t& byte) override;
 
  private:
@@ -63,6 +66,8 @@ class TermiosLine : public SerialLine {
   std::uint32_t writeBaseMs_;
   Tty tty_;
   int baud_ = 0;
+  // Belongs to the open device: emptied whenever the line opens or closes.
+  ReadAhead readAhead_;
 };
 
 }  // namespace lmk

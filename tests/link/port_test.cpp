@@ -285,6 +285,44 @@ TEST_F(PortTest, ReceivedBytesOutliveReopenAndWrite) {
   EXPECT_EQ(byte, 'B');
 }
 
+// Bytes arrive in bursts larger than what the line takes from the driver at once, and a
+// second burst lands while the first is still being read.
+TEST_F(PortTest, BurstsComeOutWholeAndInOrder) {
+  Bytes first(1000);
+  for (std::size_t i = 0; i < first.size(); ++i) first[i] = static_cast<std::uint8_t>(i * 7);
+  const Bytes second{0x02, 0x08, 0x30, 0x30, 0x30, 0x06, 0x03, 0xC0};
+  ASSERT_EQ(port_.OpenPort(1, 115200), 0);
+
+  pty_.Send(first);
+  Bytes read;
+  std::uint8_t byte = 0;
+  while (read.size() < 300 && port_.ReadByte(byte) == 1) read.push_back(byte);
+  pty_.Send(second);
+  while (port_.ReadByte(byte) == 1) read.push_back(byte);
+
+  Bytes expected = first;
+  expected.insert(expected.end(), second.begin(), second.end());
+  EXPECT_EQ(read, expected);
+}
+
+// What the line took ahead from one device is never read from the next one it opens.
+TEST_F(PortTest, BytesTakenAheadStayWithTheirPort) {
+  Pty other;
+  other.LinkAs(dir_.path(), 2);
+  ASSERT_EQ(port_.OpenPort(1, 9600), 0);
+  pty_.Send(Bytes{'A', 'B', 'C'});
+  std::uint8_t byte = 0;
+  ASSERT_EQ(port_.ReadByte(byte), 1);
+  EXPECT_EQ(byte, 'A');
+  port_.ClosePort();
+
+  ASSERT_EQ(port_.OpenPort(2, 9600), 0);
+  other.Send(Bytes{'x'});
+  ASSERT_EQ(port_.ReadByte(byte), 1);
+  EXPECT_EQ(byte, 'x');
+  EXPECT_EQ(port_.ReadByte(byte), 0);
+}
+
 // Upper slack: a loaded two-core CI machine may wake a poll late by tens of ms.
 TEST_F(PortTest, SilentLineReadGivesUpAfterThePerBaudTimeout) {
   const struct {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "digits.h"
 #include "report_line.h"
 
@@ -10,7 +13,9 @@ namespace {
 TEST(ReportLineTest, NumberFormsMatchTheDigitHelpers) {
   for (const std::string text :
        {"", "0", "5", "05", "12", "100", "0000001234", "0000000000", "9999999999", "00000000000000000000001",
-        "12a4", " 1 2", "0.50", "-5", "1234567890123456789012", "99999999999", "0000000000999", "00012340"}) {
+        "12a4", " 1 2", "0.50", "-5", "1234567890123456789012", "99999999999", "0000000000999", "00012340",
+        "9999999999999999999", "10000000000000000000", "00000000009999999999", "0000000010000000000", "1", "99",
+        "100", "1000", "10000000000", "909090"}) {
     LineText amount;
     ReportLine(amount).Amount(text, true);
     std::string price;
@@ -22,6 +27,35 @@ TEST(ReportLineTest, NumberFormsMatchTheDigitHelpers) {
     std::string units;
     QuantityToText(text, units);
     EXPECT_EQ(quantity.view(), units + ";") << '"' << text << '"';
+  }
+}
+
+// Numbers held as values take the same forms as their digit texts.
+TEST(ReportLineTest, ValuesMatchTheirDigitTexts) {
+  for (const std::uint64_t value : {0ull, 1ull, 9ull, 10ull, 99ull, 100ull, 101ull, 999ull, 1000ull, 123456ull,
+                                    9999999999ull, 10000000000ull, 18446744073709551615ull}) {
+    const std::string digits = std::to_string(value);
+    LineText fromValue;
+    LineText fromText;
+    ReportLine(fromValue).Amount(value, true).Quantity(value, true);
+    ReportLine(fromText).Amount(digits, true).Quantity(digits, true);
+    EXPECT_EQ(fromValue.view(), fromText.view()) << value;
+  }
+}
+
+// A counter's text stepped in place across carries, jumps and going back.
+TEST(ReportLineTest, CounterTextFollowsItsValue) {
+  CounterText counter;
+  for (const std::uint64_t value : {1ull, 2ull, 9ull, 10ull, 11ull, 99ull, 100ull, 101ull, 5ull, 6ull, 999999ull,
+                                    1000000ull, 0ull, 1ull, 18446744073709551614ull, 18446744073709551615ull, 0ull}) {
+    EXPECT_EQ(counter.Of(value), std::to_string(value));
+  }
+  CounterText stepped;
+  for (std::uint64_t value = 1; value <= 12345; ++value) {
+    if (stepped.Of(value) != std::to_string(value)) {
+      ADD_FAILURE() << value;
+      break;
+    }
   }
 }
 
