@@ -42,6 +42,8 @@ class Terminal {
   // Every well-formed frame received, whole as it came: requests, and the status frames
   // the program sends (which drop any reply not yet sent, as an abort does).
   const std::vector<Bytes>& requests() const { return requests_; }
+  // The record grows with every frame: a long run drops it now and then.
+  void ForgetRequests() { requests_.clear(); }
 
  private:
   void OnFrame(const ReceivedFrame& frame, std::uint32_t nowMs);

@@ -33,6 +33,8 @@ class InProcessLine : public SerialLine {
   void FailWrites(bool fail) { failWrites_ = fail; }
 
   const std::vector<std::uint8_t>& written() const { return written_; }
+  // Drops the record of what was written, for tests that write for a long time.
+  void ForgetWritten() { written_.clear(); }
   int lastPort() const { return lastPort_; }
   int lastBaud() const { return lastBaud_; }
   int opens() const { return opens_; }
