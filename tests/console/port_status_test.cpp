@@ -1,3 +1,10 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -5,6 +12,9 @@
 #include "cp1251.h"
 #include "form_controls.h"
 #include "port_status.h"
+#include "process_resources.h"
+#include "pseudo_terminal.h"
+#include "termios_line.h"
 
 namespace lmk::test {
 namespace {
@@ -86,6 +96,89 @@ TEST_F(ConsoleTest, TheStartUpScanLeavesTheStatusEmpty) {
   Start({3});
   EXPECT_FALSE((service.form.*kPortStatus).visible);
 }
+
+// The real line: Com 1 is found at start-up, then its device turns into something else.
+struct DeviceCase {
+  std::string name;
+  // Points ports/com1 elsewhere, or holds its device; returns what must outlive the click.
+  std::function<std::shared_ptr<void>(const std::filesystem::path& folder,
+                                      const std::filesystem::path& device)>
+      spoil;
+  std::string status;
+};
+
+void PrintTo(const DeviceCase& c, std::ostream* os) { *os << c.name; }
+
+class RealPortStatusTest : public ::testing::TestWithParam<DeviceCase> {
+ protected:
+  TempDir folder;
+  PseudoTerminal pty;
+  TermiosLine line{folder.path()};
+  VirtualClock clock;
+  VirtualPump pump{clock};
+  ScriptedDialogs dialogs;
+  Service service{line, pump, dialogs};
+};
+
+void Relink(const std::filesystem::path& folder, const std::filesystem::path& target) {
+  std::filesystem::remove(folder / "ports" / "com1");
+  std::filesystem::create_symlink(target, folder / "ports" / "com1");
+}
+
+// Each failure ends in the one message at once, names its reason and leaves nothing open.
+TEST_P(RealPortStatusTest, TheWindowNamesWhyTheDeviceFailed) {
+  std::filesystem::create_directories(folder.path() / "ports");
+  Relink(folder.path(), pty.slave());
+  BuildMainWindow(service, {folder.path(), folder.path() / "no_probe_folder"});
+  FormCreate(service);
+  ASSERT_EQ(service.form.com.items.front(), "Com 1");
+  dialogs.Clear();
+  const auto kept = GetParam().spoil(folder.path(), pty.slave());
+  const std::size_t descriptors = OpenDescriptorCount();
+  const std::uint32_t start = clock.Now();
+
+  Edit1Change(service, "1234");
+  BitBtn2Click(service);
+
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{cp1251("Ошибка инициализации порта")});
+  EXPECT_EQ((service.form.*kPortStatus).caption, GetParam().status);
+  EXPECT_TRUE((service.form.*kPortStatus).visible);
+  EXPECT_FALSE(line.IsOpen());
+  EXPECT_EQ(OpenDescriptorCount(), descriptors);
+  EXPECT_EQ(clock.Now(), start) << "no wait before the message";
+}
+
+std::shared_ptr<void> HeldElsewhere(const std::filesystem::path&,
+                                    const std::filesystem::path& device) {
+  // A second open of the device is a holder of its own, as another program's would be.
+  auto fd = std::shared_ptr<int>(new int(::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)),
+                                 [](int* held) {
+                                   if (*held >= 0) ::close(*held);
+                                   delete held;
+                                 });
+  if (*fd < 0 || ::flock(*fd, LOCK_EX | LOCK_NB) != 0) ADD_FAILURE() << "cannot hold the device";
+  return fd;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, RealPortStatusTest,
+    ::testing::Values(
+        DeviceCase{"LinkToNothing",
+                   [](const std::filesystem::path& dir, const std::filesystem::path&) {
+                     Relink(dir, dir / "unplugged");
+                     return std::shared_ptr<void>();
+                   },
+                   cp1251("Com 1: нет такого устройства")},
+        DeviceCase{"PlainFile",
+                   [](const std::filesystem::path& dir, const std::filesystem::path&) {
+                     std::ofstream(dir / "plain") << "x";
+                     Relink(dir, dir / "plain");
+                     return std::shared_ptr<void>();
+                   },
+                   cp1251("Com 1: устройство не является последовательным портом")},
+        DeviceCase{"HeldByAnother", HeldElsewhere,
+                   cp1251("Com 1: порт занят другой программой")}),
+    [](const ::testing::TestParamInfo<DeviceCase>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace lmk::test

@@ -16,6 +16,7 @@
 
 #include "port.h"
 #include "process_resources.h"
+#include "pseudo_terminal.h"
 #include "steady_pump.h"
 #include "temp_dir.h"
 #include "termios_line.h"
@@ -40,22 +41,6 @@ class OwnedFd {
 
  private:
   int fd_ = -1;
-};
-
-// The slave side of a fresh pseudo-terminal, kept alive by its master.
-class PseudoTerminal {
- public:
-  PseudoTerminal() : master_(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
-    if (master_.get() < 0 || ::grantpt(master_.get()) != 0 || ::unlockpt(master_.get()) != 0) {
-      throw std::runtime_error("no pseudo-terminal");
-    }
-    slave_ = ::ptsname(master_.get());
-  }
-  const fs::path& slave() const { return slave_; }
-
- private:
-  OwnedFd master_;
-  fs::path slave_;
 };
 
 // Another program holding the device as this program would: locked and exclusive, until
@@ -123,7 +108,7 @@ class PortSafetyTest : public ::testing::Test {
 };
 
 TEST_F(PortSafetyTest, APortHeldByAnotherProgramIsBusy) {
-  const PseudoTerminal pty;
+  const test::PseudoTerminal pty;
   LinkPort(1, pty.slave());
   {
     const OtherHolder other(pty.slave());
@@ -156,7 +141,7 @@ TEST_F(PortSafetyTest, ANumberOutsideTheRangeIsNoPortChosen) {
 }
 
 TEST_F(PortSafetyTest, ARateTheLineLacksIsUnsupportedAndFreesTheDevice) {
-  const PseudoTerminal pty;
+  const test::PseudoTerminal pty;
   LinkPort(1, pty.slave());
   ExpectRefused(1, 14400, kSettingsNotSet, PortFailure::kUnsupportedSpeed);
   EXPECT_EQ(port_.OpenPort(1, 9600), kPortOpened);
@@ -165,7 +150,7 @@ TEST_F(PortSafetyTest, ARateTheLineLacksIsUnsupportedAndFreesTheDevice) {
 // Root reads and writes any device whatever its mode, so the open runs in a child that
 // gives up root first; the child's exit status carries the result.
 TEST_F(PortSafetyTest, ADeviceWithoutPermissionSaysSo) {
-  const PseudoTerminal pty;
+  const test::PseudoTerminal pty;
   LinkPort(1, pty.slave());
   ASSERT_EQ(::chmod(pty.slave().c_str(), 0600), 0);
   ASSERT_EQ(::chmod(dir_.path().c_str(), 0755), 0);
