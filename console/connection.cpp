@@ -3,8 +3,8 @@
 #include "group_one_entries.h"
 #include "handlers.h"
 #include "identification.h"
+#include "port_status.h"
 #include "result_messages.h"
-#include "selected_port.h"
 #include "table_groups.h"
 
 namespace lmk {
@@ -81,7 +81,7 @@ void BitBtn2Click(Service& service) {
   service.state.RegisterModel = 0;
   service.state.RegisterMode = kNoShiftKnown;
   ShowWaiting(service.form);
-  if (service.port.OpenPort(SelectedPort(service.state), service.state.BaudRate) != 0) {
+  if (OpenSelectedPort(service) != kPortOpened) {
     return ShowPortFailure(service);
   }
   PortGuard guard(service.port);

@@ -1,7 +1,7 @@
 #include "form_controls.h"
 #include "handlers.h"
+#include "port_status.h"
 #include "result_messages.h"
-#include "selected_port.h"
 #include "table_groups.h"
 
 namespace lmk {
@@ -47,7 +47,7 @@ void RunOperation(Service& service, Operations& operations, int mode) {
   auto& form = service.form;
   Hide(form, {kExitButton, kRunButton, kFindButton, kViewButton, kEditButton, kStartButton,
               kConnectButton});
-  if (service.port.OpenPort(SelectedPort(service.state), service.state.BaudRate) != 0) {
+  if (OpenSelectedPort(service) != kPortOpened) {
     service.dialogs.ShowMessage(PortFailureMessage());
     Show(form, {kConnectButton});
     return;

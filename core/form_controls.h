@@ -26,6 +26,7 @@ inline constexpr ControlRef kValueField = &MainForm::Edit1;
 inline constexpr ControlRef kValueList = &MainForm::nastr;
 inline constexpr ControlRef kGroupList = &MainForm::typ_zag;
 inline constexpr ControlRef kEntryList = &MainForm::ts_nom_kkm;
+inline constexpr ControlRef kPortStatus = &MainForm::Label3;    // why the port did not open
 inline constexpr ControlRef kRegisterLabel = &MainForm::Label4;   // the register's name
 inline constexpr ControlRef kWaitLabel = &MainForm::Label5;       // "Подождите"
 inline constexpr ControlRef kConnectHint1 = &MainForm::Label6;    // "Выполните"

@@ -17,7 +17,7 @@ struct Control {
 // the window draws it.
 struct MainForm {
   Control Edit1, nastr, typ_zag, ts_nom_kkm, com, speed;
-  Control Label1, Label2, Label4, Label5, Label6, Label7, Label8, Label9, Label10;
+  Control Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10;
   Control BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9,
       BitBtn10;
   std::string caption;           // window caption

@@ -4,7 +4,7 @@
 #include "dump_file.h"
 #include "form_controls.h"
 #include "result_messages.h"
-#include "selected_port.h"
+#include "port_status.h"
 
 namespace lmk {
 
@@ -104,7 +104,7 @@ void Transfer(Service& service) {
 void BitBtn10Click(Service& service) {
   auto& form = service.form;
   service.state.AbortFlag = 0;
-  if (service.port.OpenPort(SelectedPort(service.state), service.state.BaudRate) != 0) {
+  if (OpenSelectedPort(service) != kPortOpened) {
     service.dialogs.ShowMessage(PortFailureMessage());
     return;
   }

@@ -2,10 +2,25 @@
 
 namespace lmk {
 
+namespace {
+
+// What a line that gives no reason still tells: the step that failed.
+PortFailure FailureOfStep(int step) {
+  return step == kDeviceNotOpened ? PortFailure::kOpenFailed : PortFailure::kSetupFailed;
+}
+
+}  // namespace
+
 PortOpening Port::OpenPort(int n, int baud) {
-  if (n < kFirstPort || n > kLastPort) return kNoSuchPort;
+  if (n < kFirstPort || n > kLastPort) {
+    lastFailure_ = PortFailure::kNoPortChosen;
+    return kNoSuchPort;
+  }
   line_.Close();
-  return static_cast<PortOpening>(line_.Open(n, baud));
+  const int step = line_.Open(n, baud);
+  lastFailure_ = step == kPortOpened ? PortFailure::kNone : line_.LastFailure();
+  if (step != kPortOpened && lastFailure_ == PortFailure::kNone) lastFailure_ = FailureOfStep(step);
+  return static_cast<PortOpening>(step);
 }
 
 void Port::ClosePort() { line_.Close(); }

@@ -43,6 +43,8 @@ class Port {
   Port& operator=(const Port&) = delete;
 
   PortOpening OpenPort(int n, int baud);
+  // Why the last OpenPort failed; kNone after one that succeeded.
+  PortFailure LastFailure() const { return lastFailure_; }
   void ClosePort();
   bool IsOpen() const { return line_.IsOpen(); }
 
@@ -55,6 +57,7 @@ class Port {
  private:
   SerialLine& line_;
   EventPump& pump_;
+  PortFailure lastFailure_ = PortFailure::kNone;
 };
 
 // Closes the port when the action ends, on every path.

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "baud_rates.h"
+#include "port_failure.h"
 
 namespace lmk {
 
@@ -16,6 +17,9 @@ class SerialLine {
   // Returns 0, or the failing step: 3 open, 4 read settings, 5 set settings,
   // 6 read timeouts, 7 set timeouts. A failed open leaves nothing held.
   virtual int Open(int port, int baud) = 0;
+  // Why the last Open failed; kNone after one that succeeded. A line that cannot tell
+  // leaves it to Port, which then names only the failing step.
+  virtual PortFailure LastFailure() const { return PortFailure::kNone; }
   // Purges pending transmission and releases the device; harmless when closed.
   virtual void Close() = 0;
   virtual bool IsOpen() const = 0;

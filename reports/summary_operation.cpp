@@ -1,10 +1,10 @@
 #include "exact_amounts.h"
 #include "form_controls.h"
+#include "port_status.h"
 #include "value_field.h"
 #include "report_operations.h"
 #include "report_texts.h"
 #include "result_messages.h"
-#include "selected_port.h"
 #include "shift_files.h"
 #include "summary_join.h"
 #include "window_progress.h"
@@ -17,7 +17,7 @@ constexpr std::uint64_t kShiftLimit = 65535;
 
 // The port is open for the journal-information request only.
 int AskTerminal(Service& service, JournalInfoSource& source, TerminalShift& info) {
-  if (service.port.OpenPort(SelectedPort(service.state), service.state.BaudRate) != 0) {
+  if (OpenSelectedPort(service) != kPortOpened) {
     service.dialogs.ShowMessage(PortFailureMessage());
     return kInternalError;
   }

@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
+  clang ccache
   libgtest-dev libgmock-dev
   qt6-base-dev libgl-dev
   qt6-translations-l10n qt6-qpa-plugins

@@ -123,6 +123,8 @@ void PtyServer::ReadInto(Terminal& terminal) {
     lastInput_ = PtyPacer::Clock::now();
     terminal.Receive(std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(n)),
                      SteadyNowMs());
+    // Nobody reads the record of frames here: a demo that runs all day must not grow.
+    terminal.ForgetRequests();
   } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
     ThrowErrno("read");
   }

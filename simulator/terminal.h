@@ -54,6 +54,8 @@ class Terminal {
   // Every well-formed frame received, whole as it came: requests, and the status frames
   // the program sends (which drop any reply not yet sent, as an abort does).
   const std::vector<Bytes>& requests() const { return requests_; }
+  // The record grows with every frame: a long run drops it now and then.
+  void ForgetRequests() { requests_.clear(); }
 
   // The raw ROM dump, as the operator starts it on the terminal's keyboard.
   void StartDump(std::vector<std::uint8_t> image, std::uint32_t dueMs,

@@ -1,9 +1,9 @@
 #include "barcode_round_trip.h"
 #include "entry_value.h"
 #include "entry_restore.h"
+#include "port_status.h"
 #include "register_setting_value.h"
 #include "result_messages.h"
-#include "selected_port.h"
 #include "shown_values.h"
 #include "table_groups.h"
 #include "table_handlers.h"
@@ -68,7 +68,7 @@ ReadOutcome ReadOnPort(Service& service, BarcodeWindow& window) {
 }  // namespace
 
 void BitBtn3Click(Service& service, BarcodeWindow& barcodeWindow) {
-  if (service.port.OpenPort(SelectedPort(service.state), service.state.BaudRate) != 0) {
+  if (OpenSelectedPort(service) != kPortOpened) {
     service.dialogs.ShowMessage(PortFailureMessage());
     return;
   }

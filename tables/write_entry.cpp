@@ -1,7 +1,7 @@
 #include "entry_restore.h"
+#include "port_status.h"
 #include "result_codes.h"
 #include "result_messages.h"
-#include "selected_port.h"
 #include "table_handlers.h"
 
 namespace lmk {
@@ -27,7 +27,7 @@ WriteOutcome WriteOnPort(Service& service) {
 }  // namespace
 
 void BitBtn4Click(Service& service) {
-  if (service.port.OpenPort(SelectedPort(service.state), service.state.BaudRate) != 0) {
+  if (OpenSelectedPort(service) != kPortOpened) {
     service.dialogs.ShowMessage(PortFailureMessage());
     return;
   }

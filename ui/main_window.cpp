@@ -77,6 +77,13 @@ QWidget* MainWindow::Create(const ControlPlace& place) {
         palette.setColor(QPalette::Window, Qt::yellow);
         label->setPalette(palette);
       }
+      if (place.look == ControlLook::Status) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::darkRed);
+        label->setPalette(palette);
+      }
       widget = label;
       break;
     }

@@ -47,6 +47,9 @@ const ControlPlace kPlaces[] = {
     List("speed", &MainForm::speed, {510, 383, 118, 27}, 5),
     Button("BitBtn1", &MainForm::BitBtn1, {27, 383, 177, 58}, S::SP_DialogCloseButton),
     Label("Label1", &MainForm::Label1, 629, 436),
+    // The room between "Выход" and the port lists: free in every state of the window.
+    {.name = "Label3", .member = &MainForm::Label3, .kind = K::Label, .rect = {215, 368, 285, 76},
+     .look = L::Status},
     // "Подождите" lies above whatever it shares room with.
     Label("Label5", &MainForm::Label5, 239, 222, L::Highlight),
 };

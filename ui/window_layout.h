@@ -12,7 +12,8 @@ namespace lmk::ui {
 
 enum class ControlKind { Edit, List, Label, Button };
 // Value: the fixed-pitch font of the value field. Highlight: the yellow "wait" label.
-enum class ControlLook { Plain, Value, Highlight };
+// Status: a wrapped line in red, the reason a port did not open.
+enum class ControlLook { Plain, Value, Highlight, Status };
 
 // Where and how one control of the main window is drawn. A zero width lets a label size
 // itself to its text.

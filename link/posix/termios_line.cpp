@@ -58,15 +58,52 @@ void MakeRaw8N1(termios& line) {
   line.c_cc[VTIME] = 0;
 }
 
-// 0, 4 the settings cannot be read, 5 they cannot be set (also a rate termios lacks).
-int ConfigureLine(int fd, int baud) {
+// Why the device would not open, from the open's errno.
+PortFailure FailureOfOpen(int error) {
+  switch (error) {
+    case ENOENT: case ENOTDIR: case ELOOP: case ENXIO: case ENODEV: case EIO:
+      return PortFailure::kNoDevice;
+    case EACCES: case EPERM: case EROFS:
+      return PortFailure::kNoPermission;
+    case EBUSY: case EAGAIN:
+      return PortFailure::kBusy;
+    case EISDIR:
+      return PortFailure::kNotSerial;
+    default:
+      return PortFailure::kOpenFailed;
+  }
+}
+
+// A failing settings call: a device gone or no terminal tell the user more than the step.
+PortFailure FailureOfSetup(int error) {
+  switch (error) {
+    case EIO: case ENXIO: case ENODEV: return PortFailure::kNoDevice;
+    case ENOTTY: return PortFailure::kNotSerial;
+    default: return PortFailure::kSetupFailed;
+  }
+}
+
+// The rate the driver keeps, compared after the set: a driver may drop a rate it lacks
+// and still report success.
+bool KeptSpeed(int fd, speed_t speed) {
+  termios now{};
+  return ::tcgetattr(fd, &now) == 0 && ::cfgetospeed(&now) == speed;
+}
+
+LineOpening ConfigureLine(int fd, int baud) {
   termios line{};
-  if (::tcgetattr(fd, &line) != 0) return 4;
+  if (::tcgetattr(fd, &line) != 0) return {4, FailureOfSetup(errno)};
   const std::optional<speed_t> speed = SpeedOf(baud);
-  if (!speed) return 5;
+  if (!speed) return {5, PortFailure::kUnsupportedSpeed};
   MakeRaw8N1(line);
-  if (::cfsetispeed(&line, *speed) != 0 || ::cfsetospeed(&line, *speed) != 0) return 5;
-  return ::tcsetattr(fd, TCSANOW, &line) == 0 ? 0 : 5;
+  if (::cfsetispeed(&line, *speed) != 0 || ::cfsetospeed(&line, *speed) != 0) {
+    return {5, PortFailure::kUnsupportedSpeed};
+  }
+  if (::tcsetattr(fd, TCSANOW, &line) != 0) {
+    return {5, errno == EINVAL ? PortFailure::kUnsupportedSpeed : FailureOfSetup(errno)};
+  }
+  if (!KeptSpeed(fd, *speed)) return {5, PortFailure::kUnsupportedSpeed};
+  return {};
 }
 
 // Whole milliseconds left, rounded up; 0 once the deadline has passed.
@@ -137,19 +174,27 @@ TermiosLine::TermiosLine(std::filesystem::path folder, std::uint32_t writeBaseMs
 
 int TermiosLine::Open(int port, int baud) {
   Close();
+  const LineOpening opened = OpenDevice(port, baud);
+  failure_ = opened.failure;
+  return opened.step;
+}
+
+LineOpening TermiosLine::OpenDevice(int port, int baud) {
   const std::filesystem::path device = PortDevice(port, folder_);
-  if (device.empty()) return 3;
+  if (device.empty()) return {3, PortFailure::kNoPortChosen};
   // Non-blocking, so that a missing carrier cannot hang the open; reads and writes poll.
   Tty tty(::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-  if (tty.fd() < 0 || ::isatty(tty.fd()) == 0 || !tty.TakeExclusive()) return 3;
-  const int step = ConfigureLine(tty.fd(), baud);
-  if (step != 0) return step;
+  if (tty.fd() < 0) return {3, FailureOfOpen(errno)};
+  if (::isatty(tty.fd()) == 0) return {3, PortFailure::kNotSerial};
+  if (!tty.TakeExclusive()) return {3, PortFailure::kBusy};
+  const LineOpening setup = ConfigureLine(tty.fd(), baud);
+  if (setup.step != 0) return setup;
   // Read and write timeouts (steps 6 and 7) and queue sizes have no termios counterpart:
   // ReadByte polls for ReadTimeoutMs(baud), Write for WriteBoundMs.
   PurgeQueued(tty.fd());
   tty_ = std::move(tty);
   baud_ = baud;
-  return 0;
+  return {};
 }
 
 void TermiosLine::Close() {

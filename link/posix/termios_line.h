@@ -18,6 +18,12 @@ inline constexpr std::uint32_t kWriteBoundBaseMs = 2000;
 // time the bytes need on the wire (10 bits a byte with start and stop bit).
 std::uint32_t WriteBoundMs(std::size_t count, int baud, std::uint32_t baseMs = kWriteBoundBaseMs);
 
+// How far an open came: 0, or the failing step (3 open, 5 set settings...) with its reason.
+struct LineOpening {
+  int step = 0;
+  PortFailure failure = PortFailure::kNone;
+};
+
 // The real serial line: POSIX termios and poll on the device PortDevice names.
 class TermiosLine : public SerialLine {
  public:
@@ -30,6 +36,7 @@ class TermiosLine : public SerialLine {
   TermiosLine& operator=(const TermiosLine&) = delete;
 
   int Open(int port, int baud) override;
+  PortFailure LastFailure() const override { return failure_; }
   void Close() override;
   bool IsOpen() const override { return tty_.fd() >= 0; }
   void PurgeTransmit() override;
@@ -62,12 +69,15 @@ class TermiosLine : public SerialLine {
     bool exclusive_ = false;
   };
 
+  LineOpening OpenDevice(int port, int baud);
+
   std::filesystem::path folder_;
   std::uint32_t writeBaseMs_;
   Tty tty_;
   int baud_ = 0;
   // Belongs to the open device: emptied whenever the line opens or closes.
   ReadAhead readAhead_;
+  PortFailure failure_ = PortFailure::kNone;
 };
 
 }  // namespace lmk

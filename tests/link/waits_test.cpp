@@ -191,6 +191,7 @@ TEST_F(AbortTest, AbortEndsTheAbortableWaitsWithAckAndADrainedLine) {
     EXPECT_EQ(c.w.wait(link), c.result) << c.w.name;
     EXPECT_TRUE(AckWasSent()) << c.w.name;
     EXPECT_TRUE(LineQuiet()) << c.w.name;
+    ASSERT_FALSE(terminal.requests().empty()) << c.w.name;
     EXPECT_EQ(terminal.requests().back().size(), 8u) << c.w.name << ": the terminal got the ACK";
   }
 }

@@ -5,7 +5,11 @@ namespace lmk::test {
 int InProcessLine::Open(int port, int baud) {
   lastPort_ = port;
   lastBaud_ = baud;
-  if (!present_.contains(port)) return 3;
+  if (!present_.contains(port)) {
+    failure_ = absentFailure_;
+    return 3;
+  }
+  failure_ = PortFailure::kNone;
   open_ = true;
   baud_ = baud;
   ++opens_;
