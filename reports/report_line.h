@@ -19,6 +19,8 @@ class LineText {
   std::string_view view() const { return {data_, size_}; }
   void Append(std::string_view text) {
     const std::size_t count = text.size() < kCapacity - size_ ? text.size() : kCapacity - size_;
+    // An empty view may carry no pointer at all, which memcpy must never see.
+    if (count == 0) return;
     std::memcpy(data_ + size_, text.data(), count);
     size_ += count;
   }

@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   fonts-liberation fonts-dejavu-core
   time
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -72,14 +72,30 @@ class YesDialogs : public Dialogs {
   std::vector<std::string> messages;
 };
 
-// One folder per fuzzing process for the files a target writes and reads.
-inline const std::filesystem::path& ScratchFolder() {
-  static const std::filesystem::path folder = [] {
+// One folder per fuzzing process for the files a target writes and reads; it goes when
+// the process ends.
+class ScratchDir {
+ public:
+  ScratchDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "lmk_fuzz_XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    return std::filesystem::path(pattern);
-  }();
-  return folder;
+    path_ = pattern;
+  }
+  ~ScratchDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline const std::filesystem::path& ScratchFolder() {
+  static const ScratchDir folder;
+  return folder.path();
 }
 
 inline void WriteFileBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
