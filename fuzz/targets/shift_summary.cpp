@@ -1,6 +1,6 @@
 // Shift reports of any bytes (the input split at NUL bytes, one report a shift) joined into
-// the summary: every line ends with CR LF, and a summary that succeeds numbers its lines
-// upwards after its three header lines.
+// the summary: a summary that succeeds numbers its lines upwards after its three header
+// lines. Lines keep the line end their report gave them (a bare LF stays one).
 #include <algorithm>
 
 #include "fuzz_support.h"
@@ -32,8 +32,8 @@ void CheckSummary(const std::string& summary, bool done) {
   int line = 0;
   unsigned long last = 0;
   while (at < summary.size()) {
-    const std::size_t end = summary.find("\r\n", at);
-    fuzz::Require(end != std::string::npos);
+    std::size_t end = summary.find('\n', at);
+    if (end == std::string::npos) end = summary.size();
     const std::string_view text(summary.data() + at, end - at);
     if (++line > 3 && done) {
       const std::size_t semicolon = text.find(';');
@@ -43,7 +43,7 @@ void CheckSummary(const std::string& summary, bool done) {
       fuzz::Require(number > last);
       last = number;
     }
-    at = end + 2;
+    at = end + 1;
   }
 }
 

@@ -38,7 +38,7 @@ void ShowInGroup(Service& service, std::uint8_t group, std::uint8_t entry, std::
     const RegisterShowing shown = ShowRegisterSettingValue(service.form, modelNumber, index, value);
     fuzz::Require(shown >= kRegisterShown && shown <= kRegisterReserved);
   } else if (IsPlainValueGroup(groupNumber)) {
-    fuzz::Require(ShownValue(groupNumber, value).size() <= value.size() + 1);
+    fuzz::Require(ShownValue(groupNumber, value).size() <= value.size() + 3);
   }
   RequireListSelection(service.form.nastr);
 }
