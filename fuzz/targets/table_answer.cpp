@@ -38,7 +38,8 @@ void ShowInGroup(Service& service, std::uint8_t group, std::uint8_t entry, std::
     const RegisterShowing shown = ShowRegisterSettingValue(service.form, modelNumber, index, value);
     fuzz::Require(shown >= kRegisterShown && shown <= kRegisterReserved);
   } else if (IsPlainValueGroup(groupNumber)) {
-    fuzz::Require(ShownValue(groupNumber, value).size() <= value.size() + 3);
+    // A rate gains its point and up to three zeros ("" shows as "0.00").
+    fuzz::Require(ShownValue(groupNumber, value).size() <= value.size() + 4);
   }
   RequireListSelection(service.form.nastr);
 }
