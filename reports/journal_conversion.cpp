@@ -17,6 +17,10 @@ constexpr std::size_t kBlockLines = 500;
 constexpr std::size_t kTypePosition = 6;
 constexpr std::size_t kEndLineLength = 6;  // the end of the journal: its record number alone
 
+// A ';' or a CR inside a record would end a report field or line early: such a record cannot
+// become a line of 12 fields.
+bool FitsReportFields(std::string_view record) { return record.find_first_of(";\r") == std::string_view::npos; }
+
 class JournalConverter {
  public:
   JournalConverter(const std::filesystem::path& journal, const std::filesystem::path& report,
@@ -93,6 +97,9 @@ class JournalConverter {
     if (progress_.AbortRequested()) {
       writer_.Line(kAbortedLine);
       return {kAborted, {}};
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!FitsReportFields(RecordText(block_[i]))) return Bad();
     }
     if (!ReadReceiptStamp(RecordText(block_[count - 1]), stamp_)) return Bad();
     for (std::size_t i = 0; i < count; ++i) {

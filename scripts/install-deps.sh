@@ -13,6 +13,7 @@ packages=(
   xvfb xauth
   fonts-liberation fonts-dejavu-core
   time
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -96,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PartialJournalInsideAReceipt", JournalOf(FirstReceipt(), Lines({kSale})), kNotDone,
              kReportHeader + FirstReceiptLines() + kBad},
         Case{"FileEndsInsideALine", JournalOf(FirstReceipt(), "0000061"), kNotDone, kReportHeader + FirstReceiptLines() + kBad},
+        // A ';' would split a field: the receipt holding it is not converted.
+        Case{"SeparatorInsideARecord",
+             JournalOf(FirstReceipt(), Lines({GoodsRecord("000006", 'S', "00048", "0000;00100", "001000", "01"),
+                                              ReceiptEndRecord({.number = "000007", .receipt = "00048"})}) +
+                                           "000008\r\n"),
+             kNotDone, kReportHeader + FirstReceiptLines() + kBad},
         Case{"EmptyJournalBody", JournalHeader() + "000001\r\n", kOk, kReportHeader},
         Case{"TerminalNotFourDigits", JournalHeader("00a2"), kNotDone, "#\r\n" + kBad, true},
         Case{"ShiftNotFourDigits", JournalHeader("0012", "45"), kNotDone, "#\r\n12\r\n" + kBad, true},
