@@ -1,31 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
 
 #include "simulator_process.h"
 #include "temp_dir.h"
+#include "tool_run.h"
 
 namespace lmk::test {
 namespace {
-
-struct ToolRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) {
-    if (c == '\'') quoted += "'\\''";
-    else quoted += c;
-  }
-  return quoted + "'";
-}
 
 std::string FileText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -37,14 +21,8 @@ int CountLines(const std::string& text) {
 }
 
 // lmk-config run in `folder`, where ports/comN lead to the simulators.
-ToolRun RunTool(const std::filesystem::path& folder, const std::vector<std::string>& arguments) {
-  std::string command = "cd " + Quoted(folder.string()) + " && " + Quoted(LMK_CONFIG_TOOL);
-  for (const auto& argument : arguments) command += " " + Quoted(argument);
-  const auto out = folder / "stdout";
-  const auto err = folder / "stderr";
-  command += " </dev/null >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileText(out), FileText(err)};
+ToolRun RunConfigTool(const std::filesystem::path& folder, const std::vector<std::string>& arguments) {
+  return RunTool(LMK_CONFIG_TOOL, arguments, folder);
 }
 
 // One simulated terminal cloned onto another from a shell.
@@ -56,14 +34,14 @@ TEST(LmkConfigEndToEnd, SavesOneTerminalAndRestoresItOntoAnother) {
 
   std::vector<std::string> save = {"save", "copy.cfg", "--port", "1"};
   save.insert(save.end(), line.begin(), line.end());
-  const ToolRun saved = RunTool(folder.path(), save);
+  const ToolRun saved = RunConfigTool(folder.path(), save);
   ASSERT_EQ(saved.status, 0) << saved.err;
   const std::string copy = FileText(folder.path() / "copy.cfg");
   EXPECT_NE(copy.find("1.Кассир 1 = \" Кассир;=\\\"4\\\" \"\r\n"), std::string::npos);
 
   std::vector<std::string> restore = {"restore", "copy.cfg", "--port", "2", "--yes"};
   restore.insert(restore.end(), line.begin(), line.end());
-  const ToolRun restored = RunTool(folder.path(), restore);
+  const ToolRun restored = RunConfigTool(folder.path(), restore);
   ASSERT_EQ(restored.status, 0) << restored.err;
   const int differences = CountLines(restored.out);
   EXPECT_GT(differences, 100);
@@ -78,14 +56,14 @@ TEST(LmkConfigEndToEnd, SavesOneTerminalAndRestoresItOntoAnother) {
 
 TEST(LmkConfigEndToEnd, AnswersHelpAndRefusesBadArguments) {
   TempDir folder;
-  const ToolRun help = RunTool(folder.path(), {"--help"});
+  const ToolRun help = RunConfigTool(folder.path(), {"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("lmk-config restore FILE"), std::string::npos);
-  const ToolRun bad = RunTool(
+  const ToolRun bad = RunConfigTool(
       folder.path(), {"save", "a.cfg", "--port", "17", "--baud", "9600", "--password", "1"});
   EXPECT_EQ(bad.status, 64);
   EXPECT_NE(bad.err.find("--port"), std::string::npos);
-  const ToolRun none = RunTool(
+  const ToolRun none = RunConfigTool(
       folder.path(), {"compare", "a.cfg", "--port", "3", "--baud", "9600", "--password", "1"});
   EXPECT_EQ(none.status, 6) << none.err;
 }

@@ -1,40 +1,17 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
 
 #include "journal_fixtures.h"
 #include "shift_reports.h"
 #include "temp_dir.h"
+#include "tool_run.h"
 
 namespace lmk::test {
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) {
-    if (c == '\'') quoted += "'\\''";
-    else quoted += c;
-  }
-  return quoted + "'";
-}
-
 class LmkJournalTest : public ::testing::Test {
  protected:
   ToolRun Run(const std::vector<std::string>& arguments) {
-    std::string command = Quoted(LMK_JOURNAL_TOOL);
-    for (const auto& argument : arguments) command += " " + Quoted(argument);
-    const auto out = folder.path() / "stdout";
-    const auto err = folder.path() / "stderr";
-    command += " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out).value_or(""), ReadFile(err).value_or("")};
+    return RunTool(LMK_JOURNAL_TOOL, arguments, folder.path());
   }
 
   TempDir folder;
