@@ -17,8 +17,6 @@ constexpr std::size_t kLongestPointedPrice = 11;
 constexpr std::size_t kKopeckDigits = 2;
 constexpr std::size_t kTaxSlots = 4;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool AllDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
 bool AllZeros(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == '0'; });
 }

@@ -64,8 +64,7 @@ std::string_view FirstRefusal(const GoodsRecord& record) {
 }  // namespace
 
 bool IsDigitRun(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() && AllDigits(text);
 }
 
 EncodedRecord EncodeGoodsRecord(const GoodsRecord& record) {

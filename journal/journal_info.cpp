@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "digits.h"
 #include "journal_record.h"
 #include "journal_requests.h"
 #include "result_codes.h"
@@ -14,8 +15,7 @@ constexpr std::size_t kInfoLength = 9;
 constexpr std::size_t kNumberWidth = 4;
 
 bool IsFourDigits(const std::string& text) {
-  return text.size() == kNumberWidth &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return text.size() == kNumberWidth && AllDigits(text);
 }
 
 }  // namespace

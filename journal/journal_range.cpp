@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "digits.h"
+
 namespace lmk {
 
 namespace {
 
 std::optional<int> Digits(std::string_view text, std::size_t maxWidth) {
   if (text.empty() || text.size() > maxWidth) return std::nullopt;
-  if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return std::nullopt;
-  }
+  if (!AllDigits(text)) return std::nullopt;
   int value = 0;
   for (const char c : text) value = value * 10 + (c - '0');
   return value;

@@ -21,6 +21,9 @@ int QuantityToText(std::string_view digits, std::string& result);
 // A longer text is kept whole, as "%0Ns" would.
 std::string DigitField(std::string_view text, std::size_t width);
 
+// True when every character is a decimal digit (so also for an empty text).
+bool AllDigits(std::string_view text);
+
 // The value of a text made only of decimal digits; nullopt when it is empty, holds anything
 // else, or is too long for an int.
 std::optional<int> DigitsValue(std::string_view text);

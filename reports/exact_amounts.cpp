@@ -7,10 +7,6 @@
 
 namespace lmk {
 
-bool AllDigits(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::optional<std::uint64_t> DigitsNumber(std::string_view text) {
   std::uint64_t value = 0;
   if (!ParseDigits(text, value)) return std::nullopt;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "digits.h"
+
 namespace lmk {
 
 // Kopecks and thousandths as whole numbers: no floating point anywhere in the reports.
@@ -50,7 +52,6 @@ inline bool ParseDigits(std::string_view text, std::uint64_t& value) {
 
 // The value of a text of 1 to 19 decimal digits; nullopt for anything else.
 std::optional<std::uint64_t> DigitsNumber(std::string_view text);
-bool AllDigits(std::string_view text);
 std::string NumberDigits(std::uint64_t value);
 
 // Price in kopecks times quantity in thousandths, rounded half up to whole kopecks.
