@@ -26,7 +26,9 @@ struct CopyCell {
   int afterEntries;
   std::function<void(sim::Faults&, InProcessLine&)> fail;
   int code;
-  std::uint32_t triesMs;  // what the fault may add to the reads before it
+  // What the fault may add to the reads before it. A read waits out its tries even when
+  // its request could not be written, as the read of one entry does.
+  std::uint32_t triesMs;
   int requests;           // that reached the terminal
 };
 
@@ -34,6 +36,9 @@ void PrintTo(const CopyCell& c, std::ostream* os) { *os << c.name; }
 
 // Exit, connect and "Выполнить" of group 15, "Прервать" gone again.
 const std::set<std::string> kButtonsOfTheGroup{"BitBtn1", "BitBtn2", "BitBtn5"};
+
+// The first phase of the read's wait: 30 x (40 + 15) ms, and the 100 ms before it.
+constexpr std::uint32_t kTriesMs = 2000;
 
 class CopyFaultTest : public ConfigTest, public ::testing::WithParamInterface<CopyCell> {
  protected:
@@ -66,8 +71,8 @@ TEST_P(CopyFaultTest, StopsAtTheEntryAndWritesNoCopy) {
   const std::string tail = "\r" + *ResultMessage(c.code);
   EXPECT_EQ(shown.substr(shown.size() - std::min(shown.size(), tail.size())), tail);
   EXPECT_EQ(terminal.requests().size() - before, static_cast<std::size_t>(c.requests));
-  // Each read before the fault is a request and its reply, well under 100 ms.
-  EXPECT_LE(took, static_cast<std::uint32_t>(c.afterEntries) * 100 + c.triesMs);
+  // Each read before the fault is its request, the 100 ms pause and the reply.
+  EXPECT_LE(took, static_cast<std::uint32_t>(c.afterEntries) * 150 + c.triesMs);
   EXPECT_FALSE(ReadBytes(file));
   EXPECT_FALSE(service.port.IsOpen());
   std::set<std::string> buttons;
@@ -81,12 +86,12 @@ TEST_P(CopyFaultTest, StopsAtTheEntryAndWritesNoCopy) {
 INSTANTIATE_TEST_SUITE_P(
     Cells, CopyFaultTest,
     ::testing::Values(
-        CopyCell{"HungUpAfterEntry1", 1, [](sim::Faults&, InProcessLine& l) { l.FailWrites(true); }, kNoAnswer, 100,
+        CopyCell{"HungUpAfterEntry1", 1, [](sim::Faults&, InProcessLine& l) { l.FailWrites(true); }, kNoAnswer, kTriesMs,
                  1},
         CopyCell{"HungUpAfterEntry40", 40, [](sim::Faults&, InProcessLine& l) { l.FailWrites(true); }, kNoAnswer,
-                 100, 40},
+                 kTriesMs, 40},
         CopyCell{"SilentAfterEntry40", 40, [](sim::Faults& f, InProcessLine&) { f.silent = true; }, kNoAnswer,
-                 2000, 41},
+                 kTriesMs, 41},
         CopyCell{"CanAtEntry41", 40, [](sim::Faults& f, InProcessLine&) { f.refuseNext = sim::kCan; },
                  kRefusedCan, 100, 41}),
     CaseName<CopyCell>);
