@@ -60,6 +60,7 @@ struct JournalOperation {
   int last;
   int faultRecord;
   int servedFirst;  // a receipt is searched first: its records are read twice
+  bool toTheEnd = false;  // a whole unload ends with the end record's number
 };
 
 struct JournalRangeCell {
@@ -73,7 +74,7 @@ void PrintTo(const JournalRangeCell& c, std::ostream* os) { *os << c.name; }
 // Exit, connect and "Выполнить": the buttons of the journal group, "Прервать" gone again.
 const std::set<std::string> kButtonsOfTheGroup{"BitBtn1", "BitBtn2", "BitBtn5"};
 
-constexpr std::uint32_t kSoundMs = 12000;          // a range or receipt of up to 30 records
+constexpr std::uint32_t kSoundMs = 12000;          // an unload of up to 40 records
 constexpr std::uint32_t kAbortableTriesMs = 2000;  // "33" or "32": 30 x (40 + 15) ms
 constexpr std::uint32_t kFollowUpTriesMs = 21000;  // a record: 300 x (40 + 25) ms
 
@@ -143,7 +144,9 @@ TEST_P(JournalRangeFaultTest, KeepsTheRecordsBeforeTheFaultAndRestoresTheWindow)
     return;
   }
   const int lastKept = fault.code == kOk ? operation.last : operation.faultRecord - 1;
-  EXPECT_EQ(Lines(operation.file), Expected(operation.first, lastKept));
+  auto expected = Expected(operation.first, lastKept);
+  if (fault.code == kOk && operation.toTheEnd) expected.push_back(Digits(operation.last + 1, 6));
+  EXPECT_EQ(Lines(operation.file), expected);
 }
 
 using K = sim::RecordFaultKind;
@@ -173,8 +176,9 @@ std::vector<JournalRangeCell> Cells() {
   // The fault strikes in the unload, after the search has read the record once.
   const JournalOperation receipt{"Receipt", kUnloadReceipt, std::to_string(kReceipt),
                                  "00120045.3", kReceiptFirst, kReceiptLast, 20, 1};
+  const JournalOperation whole{"Whole", kUnloadWholeJournal, "", "00120045.lmk", 1, 40, 12, 0, true};
   std::vector<JournalRangeCell> cells;
-  for (const auto& operation : {range, receipt}) {
+  for (const auto& operation : {range, receipt, whole}) {
     for (const auto& fault : JournalFaults()) {
       cells.push_back({operation.name + "_" + fault.name, operation, fault});
     }
