@@ -2,7 +2,9 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "journal_fixture.h"
 #include "simulator_process.h"
