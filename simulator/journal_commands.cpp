@@ -39,6 +39,7 @@ Reply FaultyRecord(const RecordFault& fault, const std::string& record, Terminal
     case RecordFaultKind::kShortRecord: return RecordAnswer(record.substr(0, 5));
     case RecordFaultKind::kBadCheckByte: state.replyFault = FrameFault::CorruptCheckByte(); break;
     case RecordFaultKind::kNoise: state.replyFault = FrameFault::Noise({0x55, 0x03, 0xAA, 0x30}); break;
+    case RecordFaultKind::kStrayStx: state.replyFault = FrameFault::StrayStx(); break;
     case RecordFaultKind::kSplit: state.replyFault = FrameFault::Split(3, 60); break;
     case RecordFaultKind::kLate: {
       Reply late = RecordAnswer(record);

@@ -15,6 +15,7 @@ enum class RecordFaultKind {
   kStatusFrame,  // an ACK status frame where the record belongs
   kShortRecord,  // the record's first 5 characters only
   kNoise,        // line noise before the frame (still readable)
+  kStrayStx,     // half the frame, cut off by the whole frame's STX (still readable)
   kSplit,        // the frame in pieces with pauses (still readable)
   kLate,         // the record comes `lateMs` late (still in time)
 };

@@ -70,6 +70,50 @@ std::vector<std::string> MessagesOf(int code) {
   return message ? std::vector<std::string>{*message} : std::vector<std::string>{};
 }
 
+// A read or write of one table entry: the register it needs, the group and entry chosen,
+// and what the engineer types or picks before the click.
+struct EntryOperation {
+  std::string name;
+  int model;
+  int group;
+  int entry;
+  bool write;
+  std::string typed;    // into Edit1 before a write
+  int listChoice;       // position of nastr before a write; -1: none
+  bool writeShownAfter;  // a register setting offers its write once a read was tried
+  std::uint32_t extraMs = 0;  // a second exchange after the first: the barcode write-back
+};
+
+// One group per shape of request and reply: texts, numbers, keys, terminal settings with
+// parts, the barcode layouts read and written back, register settings.
+const std::vector<EntryOperation>& EntryOperations() {
+  static const std::vector<EntryOperation> operations{
+      {"ReadPlainGroup", 250, 1, 0, false, "", -1, false},
+      {"WritePlainGroup", 250, 1, 0, true, "5", -1, false},
+      {"ReadTaxRate", 250, 6, 0, false, "", -1, false},
+      {"WriteTaxRate", 250, 6, 0, true, "18", -1, false},
+      {"ReadKey", 250, 9, 5, false, "", -1, false},
+      {"WriteKey", 250, 9, 5, true, "7", -1, false},
+      {"ReadTerminalList", 250, 8, 1, false, "", -1, false},
+      {"WriteTerminalList", 250, 8, 1, true, "", 5, false},
+      {"ReadTerminalNumber", 250, 8, 17, false, "", -1, false},
+      {"WriteTerminalNumber", 250, 8, 17, true, "45", -1, false},
+      {"ReadBarcodeLayouts", 250, 8, 61, false, "", -1, false, 1000},
+      {"ReadRegisterList", 6, 13, 37, false, "", -1, true},
+      {"WriteRegisterList", 6, 13, 37, true, "", 1, false},
+      {"ReadRegisterNumber", 250, 13, 1, false, "", -1, true},
+      {"WriteRegisterNumber", 250, 13, 1, true, "42", -1, false},
+  };
+  return operations;
+}
+
+const EntryOperation* EntryOperationNamed(const std::string& name) {
+  for (const auto& operation : EntryOperations()) {
+    if (operation.name == name) return &operation;
+  }
+  return nullptr;
+}
+
 class FaultMatrixTest : public TablesTest, public ::testing::WithParamInterface<Cell> {
  protected:
   // Brings the window to where the operation's click is.
@@ -79,14 +123,29 @@ class FaultMatrixTest : public TablesTest, public ::testing::WithParamInterface<
       Edit1Change(service, "1234");
       return;
     }
-    Connect();
-    Choose(1);
+    const EntryOperation& entry = *EntryOperationNamed(operation);
+    Connect(entry.model);
+    Choose(entry.group, entry.entry);
+    if (entry.write) {
+      // A register setting's write is offered once its read was tried.
+      if (entry.group == 13) Read();
+      if (entry.listChoice >= 0) nastrChange(service, entry.listChoice);
+      Edit1Change(service, entry.typed);
+    }
   }
 
   void Click(const std::string& operation) {
-    if (operation == "Connect") BitBtn2Click(service);
-    if (operation == "ReadPlainGroup") Read();
-    if (operation == "WritePlainGroup") Write("5");
+    if (operation == "Connect") return BitBtn2Click(service);
+    if (EntryOperationNamed(operation)->write) return BitBtn4Click(service);
+    Read();
+  }
+
+  // The buttons the operation leaves: those it found, and for a register setting its write.
+  std::set<std::string> ButtonsAfter(const std::string& operation,
+                                     std::set<std::string> before) const {
+    const EntryOperation* entry = EntryOperationNamed(operation);
+    if (entry != nullptr && entry->writeShownAfter) before.insert("BitBtn4");
+    return before;
   }
 };
 
@@ -99,12 +158,13 @@ TEST_P(FaultMatrixTest, ShowsTheMessageWithinTheTriesAndRestoresTheWindow) {
   const std::uint32_t start = clock.Now();
   Click(c.operation);
   const std::uint32_t took = clock.Now() - start;
+  RecordProperty("virtual_ms", static_cast<int>(took));
   EXPECT_EQ(Shown(), MessagesOf(c.code));
   EXPECT_LE(took, c.longestMs);
   EXPECT_FALSE(service.port.IsOpen());
   const bool connected = c.operation == "Connect" && c.code == kOk;
   if (!connected) {
-    EXPECT_EQ(Buttons(VisibleControls(service.form)), buttonsBefore);
+    EXPECT_EQ(Buttons(VisibleControls(service.form)), ButtonsAfter(c.operation, buttonsBefore));
   }
 }
 
@@ -115,8 +175,10 @@ constexpr std::uint32_t kAnswerTriesMs = 2000;   // no frame at all to a request
 constexpr std::uint32_t kWriteTriesMs = 3100;    // no status to a write, then its confirmation
 constexpr std::uint32_t kSecondPhaseMs = 21000;  // a status came, then the answer never whole
 
-Cell CellOf(const std::string& operation, const std::string& fault) {
-  const bool write = operation == "WritePlainGroup";
+// The code and the longest wait of one cell, before what a second exchange adds.
+Cell BareCellOf(const std::string& operation, const std::string& fault) {
+  const EntryOperation* entry = EntryOperationNamed(operation);
+  const bool write = entry != nullptr && entry->write;
   if (fault == "Silence" || fault == "HungUp") {
     return {operation, fault, kNoAnswer, write ? kWriteTriesMs : kAnswerTriesMs};
   }
@@ -132,10 +194,17 @@ Cell CellOf(const std::string& operation, const std::string& fault) {
   return {operation, fault, kOk, kSoundMs};
 }
 
+Cell CellOf(const std::string& operation, const std::string& fault) {
+  Cell cell = BareCellOf(operation, fault);
+  if (const EntryOperation* entry = EntryOperationNamed(operation)) cell.longestMs += entry->extraMs;
+  return cell;
+}
+
 std::vector<Cell> AllCells() {
   std::vector<Cell> cells;
-  for (const std::string operation : {"Connect", "ReadPlainGroup", "WritePlainGroup"}) {
-    for (const auto& fault : Faults()) cells.push_back(CellOf(operation, fault.name));
+  for (const auto& fault : Faults()) cells.push_back(CellOf("Connect", fault.name));
+  for (const auto& operation : EntryOperations()) {
+    for (const auto& fault : Faults()) cells.push_back(CellOf(operation.name, fault.name));
   }
   return cells;
 }
