@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <optional>
@@ -21,6 +22,7 @@ using sim::GoodsFaultKind;
 
 constexpr int kRecords = 12;
 constexpr int kFaultRecord = 5;
+constexpr int kEditedSlot = 5;  // the edit reads slot "5"
 
 // Waits on the virtual clock at 9600 baud. A silent try is a 40 ms read timeout, plus the
 // pump's rounds around it: at most 45 ms. A wait that runs out sums its tries and pauses.
@@ -64,6 +66,7 @@ struct Operation {
   std::string command;  // the midway request...
   int nth;              // ...is the nth of its command
   int requestsBefore;   // requests the operation sends before it
+  bool startFaults;     // false where the first request is another row's
   std::uint32_t soundMs;  // a run without fault, with room to spare
   Wait first;             // the first request's wait
   Wait midway;            // the midway request's wait
@@ -98,18 +101,21 @@ const std::vector<Fault>& AllFaults() {
 // requests make; an edit shows the slot number for 600 ms before the editor opens.
 const std::vector<Operation>& AllOperations() {
   static const std::vector<Operation> operations{
-      {"LoadTov", 0, BitBtn5Click, "", "25", kFaultRecord, kFaultRecord - 1, 1000,
+      {"LoadTov", 0, BitBtn5Click, "", "25", kFaultRecord, kFaultRecord - 1, true, 1000,
        kConfirmation, kConfirmation, kConfirmation},
-      {"LoadSpr", 0, BitBtn5Click, "", "25", kFaultRecord, kFaultRecord - 1, 1000,
+      {"LoadSpr", 0, BitBtn5Click, "", "25", kFaultRecord, kFaultRecord - 1, true, 1000,
+       kConfirmation, kConfirmation, kConfirmation},
+      // Every record went; the fault strikes the end-of-load record.
+      {"LoadTovEnd", 0, BitBtn5Click, "", "25", kRecords + 1, kRecords, false, 1000,
        kConfirmation, kConfirmation, kConfirmation},
       // The unload reads slot 1 once before its dialog: slot 5 is the sixth read.
-      {"Unload", 5, BitBtn5Click, "1-12", "24", kFaultRecord + 1, kFaultRecord, 1000,
+      {"Unload", 5, BitBtn5Click, "1-12", "24", kFaultRecord + 1, kFaultRecord, true, 1000,
        kAbortable, kAbortable, kAbortable},
-      {"Clear", 6, BitBtn5Click, "", "20", 1, 0, 500, kAnswer, kAnswer, kSecondPhase},
+      {"Clear", 6, BitBtn5Click, "", "20", 1, 0, true, 500, kAnswer, kAnswer, kSecondPhase},
       // Read slot 5, delete it, write the edited record.
-      {"Edit", 4, BitBtn9Click, "5", "23", 1, 2, 1500, kAbortable, kAnswer, kSecondPhase},
+      {"Edit", 4, BitBtn9Click, "5", "23", 1, 2, true, 1500, kAbortable, kAnswer, kSecondPhase},
       // Look the code up, write the new record.
-      {"Add", 2, BitBtn5Click, "", "23", 1, 1, 500, kAbortable, kAnswer, kSecondPhase},
+      {"Add", 2, BitBtn5Click, "", "23", 1, 1, true, 500, kAbortable, kAnswer, kSecondPhase},
   };
   return operations;
 }
@@ -140,6 +146,8 @@ std::string SprLine(int i) {
   return n + ";" + n + ";Milk;x;12.50;x;x;x;03;x;0;x;x;x;x;x;x;x\r\n";
 }
 
+bool IsLoad(const Operation& op) { return op.name.starts_with("Load"); }
+
 std::string SprImage(int i) { return Image(std::to_string(i), "Milk", "0000001250", "0000"); }
 std::string TovImage(int i) { return Image(std::to_string(i)); }
 
@@ -168,8 +176,8 @@ class GoodsMatrixTest : public TablesTest, public ::testing::WithParamInterface<
     ASSERT_EQ(line.lastBaud(), 9600);
     Choose(10, op.entry);
     if (!op.edit.empty()) Edit1Change(service, op.edit);
-    if (op.name == "LoadTov" || op.name == "LoadSpr") {
-      const bool tov = op.name == "LoadTov";
+    if (IsLoad(op)) {
+      const bool tov = op.name != "LoadSpr";
       std::string bytes;
       for (int i = 1; i <= kRecords; ++i) bytes += tov ? TovRecord(TovImage(i)) : SprLine(i);
       input = folder.path() / "bd_tovar" / (tov ? "in.tov" : "in.spr");
@@ -218,18 +226,20 @@ class GoodsMatrixTest : public TablesTest, public ::testing::WithParamInterface<
 
   std::vector<std::string> ExpectedLive(const Operation& op, Progress progress) {
     std::vector<std::string> live;
-    if (op.name == "LoadTov" || op.name == "LoadSpr") {
+    if (IsLoad(op)) {
       const int n = progress == Progress::kNone         ? 0
-                    : progress == Progress::kBeforeFault ? kFaultRecord - 1
-                    : progress == Progress::kThroughFault ? kFaultRecord
+                    : progress == Progress::kBeforeFault ? op.nth - 1
+                    : progress == Progress::kThroughFault ? op.nth
                                                           : kRecords;
-      for (int i = 1; i <= n; ++i) live.push_back(op.name == "LoadTov" ? TovImage(i) : SprImage(i));
+      for (int i = 1; i <= std::min(n, kRecords); ++i) {
+        live.push_back(op.name == "LoadSpr" ? SprImage(i) : TovImage(i));
+      }
       return live;
     }
     const bool done = progress == Progress::kThroughFault || progress == Progress::kWhole;
     if (op.name == "Clear" && done) return live;
     for (int i = 1; i <= kRecords; ++i) {
-      if (op.name != "Edit" || i != kFaultRecord || progress == Progress::kNone) live.push_back(TovImage(i));
+      if (op.name != "Edit" || i != kEditedSlot || progress == Progress::kNone) live.push_back(TovImage(i));
     }
     if (op.name == "Edit" && done) live.push_back(Image("5", "Edited"));
     if (op.name == "Add" && done) live.push_back(Image("99", "Added"));
@@ -283,7 +293,7 @@ TEST_P(GoodsMatrixTest, ShowsTheMessageWithinTheTriesKeepsWhatCameBeforeAndResto
 
 // The outcome the Parts give each operation under each fault.
 Cell CellOf(const Operation& op, const Fault& fault) {
-  const bool load = op.name == "LoadTov" || op.name == "LoadSpr";
+  const bool load = IsLoad(op);
   const bool start = fault.where == Where::kStart;
   const Wait& wait = start ? op.first : op.midway;
   const Progress stopped = start ? Progress::kNone : Progress::kBeforeFault;
@@ -348,7 +358,9 @@ Cell CellOf(const Operation& op, const Fault& fault) {
 std::vector<Cell> AllCells() {
   std::vector<Cell> cells;
   for (const auto& op : AllOperations()) {
-    for (const auto& fault : AllFaults()) cells.push_back(CellOf(op, fault));
+    for (const auto& fault : AllFaults()) {
+      if (op.startFaults || fault.where == Where::kMidway) cells.push_back(CellOf(op, fault));
+    }
   }
   return cells;
 }
