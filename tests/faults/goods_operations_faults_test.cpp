@@ -22,7 +22,6 @@ using sim::GoodsFaultKind;
 
 constexpr int kRecords = 12;
 constexpr int kFaultRecord = 5;
-constexpr int kEditedSlot = 5;  // the edit reads slot "5"
 
 // Waits on the virtual clock at 9600 baud. A silent try is a 40 ms read timeout, plus the
 // pump's rounds around it: at most 45 ms. A wait that runs out sums its tries and pauses.
@@ -71,6 +70,8 @@ struct Operation {
   Wait first;             // the first request's wait
   Wait midway;            // the midway request's wait
   Wait afterBadCheck;     // what it waits for when its reply's first frame is dropped
+  int replacedSlot = 0;   // the slot an edit or an add over its code deletes first
+  std::string written{};  // the record an edit or an add writes
 };
 
 const std::vector<Fault>& AllFaults() {
@@ -113,9 +114,14 @@ const std::vector<Operation>& AllOperations() {
        kAbortable, kAbortable, kAbortable},
       {"Clear", 6, BitBtn5Click, "", "20", 1, 0, true, 500, kAnswer, kAnswer, kSecondPhase},
       // Read slot 5, delete it, write the edited record.
-      {"Edit", 4, BitBtn9Click, "5", "23", 1, 2, true, 1500, kAbortable, kAnswer, kSecondPhase},
+      {"Edit", 4, BitBtn9Click, "5", "23", 1, 2, true, 1500, kAbortable, kAnswer, kSecondPhase,
+       5, Image("5", "Edited")},
       // Look the code up, write the new record.
-      {"Add", 2, BitBtn5Click, "", "23", 1, 1, true, 500, kAbortable, kAnswer, kSecondPhase},
+      {"Add", 2, BitBtn5Click, "", "23", 1, 1, true, 500, kAbortable, kAnswer, kSecondPhase, 0,
+       Image("99", "Added")},
+      // Look the code up, find it in slot 3, delete that, write the new record.
+      {"AddOverCode", 2, BitBtn5Click, "", "23", 1, 2, false, 500, kAbortable, kAnswer,
+       kSecondPhase, 3, Image("3", "Added")},
   };
   return operations;
 }
@@ -147,6 +153,7 @@ std::string SprLine(int i) {
 }
 
 bool IsLoad(const Operation& op) { return op.name.starts_with("Load"); }
+bool IsAdd(const Operation& op) { return op.name.starts_with("Add"); }
 
 std::string SprImage(int i) { return Image(std::to_string(i), "Milk", "0000001250", "0000"); }
 std::string TovImage(int i) { return Image(std::to_string(i)); }
@@ -191,8 +198,8 @@ class GoodsMatrixTest : public TablesTest, public ::testing::WithParamInterface<
       r.name = "Edited";
       return kOutcomeSave;
     });
-    if (op.name == "Add") editor.Then([](GoodsRecord& r) {
-      r = SplitGoodsImage(Image("99", "Added"));
+    if (IsAdd(op)) editor.Then([image = op.written](GoodsRecord& r) {
+      r = SplitGoodsImage(image);
       return kOutcomeSave;
     });
   }
@@ -238,11 +245,11 @@ class GoodsMatrixTest : public TablesTest, public ::testing::WithParamInterface<
     }
     const bool done = progress == Progress::kThroughFault || progress == Progress::kWhole;
     if (op.name == "Clear" && done) return live;
+    // A replaced slot is deleted before the write: a failed write leaves it gone.
     for (int i = 1; i <= kRecords; ++i) {
-      if (op.name != "Edit" || i != kEditedSlot || progress == Progress::kNone) live.push_back(TovImage(i));
+      if (i != op.replacedSlot || progress == Progress::kNone) live.push_back(TovImage(i));
     }
-    if (op.name == "Edit" && done) live.push_back(Image("5", "Edited"));
-    if (op.name == "Add" && done) live.push_back(Image("99", "Added"));
+    if (done && !op.written.empty()) live.push_back(op.written);
     return live;
   }
 
@@ -339,7 +346,7 @@ Cell CellOf(const Operation& op, const Fault& fault) {
   }
   // A load refused with CAN may have filled the terminal; a write refused with 'B' too.
   if (load && fault.status == sim::kCan) cell.code = kAbortedGoodsFull;
-  if ((op.name == "Edit" || op.name == "Add") && !start && fault.status == 'B') {
+  if ((op.name == "Edit" || IsAdd(op)) && !start && fault.status == 'B') {
     cell.code = kAbortedGoodsFull;
   }
   // CAN to a slot of the unload is the end of the terminal's base.
@@ -359,7 +366,9 @@ std::vector<Cell> AllCells() {
   std::vector<Cell> cells;
   for (const auto& op : AllOperations()) {
     for (const auto& fault : AllFaults()) {
-      if (op.startFaults || fault.where == Where::kMidway) cells.push_back(CellOf(op, fault));
+      if (op.startFaults || fault.where == Where::kMidway || fault.name == "None") {
+        cells.push_back(CellOf(op, fault));
+      }
     }
   }
   return cells;
