@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "faults.h"
+
 namespace lmk::sim {
 
 // What an armed fault does to the request it hits.
@@ -19,7 +21,15 @@ enum class GoodsFaultKind {
   kShortAnswer,   // "22"/"24": the answer frame cut short
   kAckAck,        // "22"/"24": ACK and a second ACK instead of the answer
   kAbortPoint,    // carried out as usual; `abortPointReached` is set for the test
+  kSilenceOn,     // no reply to this request nor to anything after it: the line went dead
+  kNoise,         // carried out; line noise goes before the reply's first frame
+  kStrayStx,      // carried out; half the first frame goes first, cut off by its own STX
+  kSplit,         // carried out; the first frame comes in pieces with pauses between
+  kLate,          // carried out; the whole reply comes `kLateReplyMs` late
 };
+
+// Late, but well inside the shortest first phase of the program's waits.
+inline constexpr std::uint32_t kLateReplyMs = 1000;
 
 struct GoodsFault {
   GoodsFaultKind kind = GoodsFaultKind::kSilence;
@@ -50,9 +60,14 @@ class GoodsBase {
   void Arm(const std::string& command, int nth, GoodsFault fault);
   // Counts a request of `command`; the fault armed for it, if any.
   std::optional<GoodsFault> Take(const std::string& command);
+  // Armed faults whose request has not come yet.
+  std::size_t armedLeft() const { return armed_.size(); }
 
   bool abortPointReached = false;
-  bool corruptNextFrame = false;  // read by the terminal for the reply it is about to send
+  // Read by the terminal for the reply it is about to send.
+  std::optional<FrameFault> nextFrameFault;
+  std::uint32_t lateNextMs = 0;
+  bool silenceFromNow = false;
   int endsOfLoad = 0;
 
  private:

@@ -82,7 +82,11 @@ Reply Load(std::string_view data, GoodsBase& base) {
 
 Reply WithFault(const GoodsFault& fault, Reply reply, GoodsBase& base) {
   switch (fault.kind) {
-    case GoodsFaultKind::kBadCheckByte: base.corruptNextFrame = true; break;
+    case GoodsFaultKind::kBadCheckByte: base.nextFrameFault = FrameFault::CorruptCheckByte(); break;
+    case GoodsFaultKind::kNoise: base.nextFrameFault = FrameFault::Noise({0x55, 0x03, 0xAA, 0x30}); break;
+    case GoodsFaultKind::kStrayStx: base.nextFrameFault = FrameFault::StrayStx(); break;
+    case GoodsFaultKind::kSplit: base.nextFrameFault = FrameFault::Split(4, 60); break;
+    case GoodsFaultKind::kLate: base.lateNextMs = kLateReplyMs; break;
     case GoodsFaultKind::kShortAnswer:
       if (reply.answer) reply.answer->resize(reply.answer->size() / 2);
       break;
@@ -101,6 +105,10 @@ Handler Served(std::string command, GoodsHandler handler) {
     GoodsBase& base = state.goods;
     const auto fault = base.Take(command);
     if (fault && fault->kind == GoodsFaultKind::kSilence) return Reply::None();
+    if (fault && fault->kind == GoodsFaultKind::kSilenceOn) {
+      base.silenceFromNow = true;
+      return Reply::None();
+    }
     if (fault && fault->kind == GoodsFaultKind::kRefuse) return Reply::Status(fault->status);
     Reply reply = handler(data, base);
     return fault ? WithFault(*fault, std::move(reply), base) : reply;

@@ -26,7 +26,9 @@ GoodsFault FaultKind(const std::string& kind) {
       {"can", {GoodsFaultKind::kRefuse, kCan}},     {"b", {GoodsFaultKind::kRefuse, 'B'}},
       {"f", {GoodsFaultKind::kRefuse, 'F'}},        {"badcheck", {GoodsFaultKind::kBadCheckByte, 0}},
       {"short", {GoodsFaultKind::kShortAnswer, 0}}, {"ackack", {GoodsFaultKind::kAckAck, 0}},
-      {"abort", {GoodsFaultKind::kAbortPoint, 0}},
+      {"abort", {GoodsFaultKind::kAbortPoint, 0}},  {"dead", {GoodsFaultKind::kSilenceOn, 0}},
+      {"noise", {GoodsFaultKind::kNoise, 0}},       {"straystx", {GoodsFaultKind::kStrayStx, 0}},
+      {"split", {GoodsFaultKind::kSplit, 0}},       {"late", {GoodsFaultKind::kLate, 0}},
   };
   const auto found = kKinds.find(kind);
   if (found == kKinds.end()) throw std::invalid_argument("--goods-fault: unknown kind " + kind);

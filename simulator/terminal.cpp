@@ -46,7 +46,8 @@ Reply Terminal::ReplyTo(const ReceivedFrame& frame) {
   if (handler == commands_.end()) return Reply::Status(kCan);
   Reply reply = handler->second(frame.data(), state_);
   if (auto fault = Take(state_.replyFault)) faults_.nextAnswer = fault;
-  if (Take(state_.goods.corruptNextFrame)) faults_.nextFrame = FrameFault::CorruptCheckByte();
+  if (auto fault = Take(state_.goods.nextFrameFault)) faults_.nextFrame = fault;
+  if (Take(state_.goods.silenceFromNow)) faults_.silent = true;
   return reply;
 }
 
@@ -54,7 +55,8 @@ void Terminal::Send(const Reply& reply, std::string_view command, std::uint32_t 
   const bool both = reply.status && reply.answer;
   const bool withStatus = reply.status && !(both && Take(faults_.dropNextStatus));
   const bool withAnswer = reply.answer && !(both && withStatus && Take(faults_.dropNextAnswer));
-  std::uint32_t due = nowMs + faults_.delayMs + timing_.statusMs;
+  std::uint32_t due =
+      nowMs + faults_.delayMs + std::exchange(state_.goods.lateNextMs, 0) + timing_.statusMs;
   if (withStatus) {
     if (!withAnswer && !reply.finalStatus) due += reply.workMs;
     due = SendFrame(StatusFrame(*reply.status), false, due) + timing_.answerMs;

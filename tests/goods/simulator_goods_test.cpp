@@ -48,6 +48,25 @@ TEST_F(GoodsTest, ArmedFaultHitsOnlyTheNthRequestOfItsCommand) {
   EXPECT_EQ(ReadGoodsRecord(service, "3", record), kOk);
 }
 
+TEST_F(GoodsTest, ArmedDeadLineAnswersNothingFromItsRequestOn) {
+  Fill(3);
+  base().Arm("24", 2, {sim::GoodsFaultKind::kSilenceOn});
+  GoodsRecord record;
+  std::string slot;
+  EXPECT_EQ(ReadGoodsRecord(service, "1", record), kOk);
+  EXPECT_EQ(ReadGoodsRecord(service, "2", record), kNoAnswer);
+  EXPECT_EQ(FindGoodsCode(service, "1", slot), kNoAnswer);
+}
+
+TEST_F(GoodsTest, ArmedLateReplyComesThatMuchLaterAndIsStillTaken) {
+  Fill(1);
+  base().Arm("24", 1, {sim::GoodsFaultKind::kLate});
+  GoodsRecord record;
+  const std::uint32_t start = clock.Now();
+  EXPECT_EQ(ReadGoodsRecord(service, "1", record), kOk);
+  EXPECT_GE(clock.Now() - start, sim::kLateReplyMs);
+}
+
 TEST_F(GoodsTest, PreloadAndDumpMirrorATovFile) {
   const std::string file = TovRecord(Image("1")) + TovRecord("0" + Image("2").substr(1)) + "$$$CLR\r\n";
   const auto in = GoodsFile("in.tov", file);
@@ -73,6 +92,14 @@ TEST(SimulatorGoodsOptionsTest, ParsesGoodsAndTimingOptions) {
   EXPECT_EQ(goods.faults[0].command, "24");
   EXPECT_EQ(goods.faults[0].nth, 3);
   EXPECT_EQ(goods.faults[0].fault.kind, sim::GoodsFaultKind::kShortAnswer);
+  using K = sim::GoodsFaultKind;
+  const std::pair<const char*, K> kinds[] = {{"25:1:dead", K::kSilenceOn}, {"25:1:noise", K::kNoise},
+                                             {"25:1:straystx", K::kStrayStx}, {"25:1:split", K::kSplit},
+                                             {"25:1:late", K::kLate}};
+  for (const auto& [text, kind] : kinds) {
+    EXPECT_TRUE(sim::ParseGoodsOption("--goods-fault", text, goods));
+    EXPECT_EQ(goods.faults.back().fault.kind, kind) << text;
+  }
   EXPECT_THROW(sim::ParseGoodsOption("--goods-fault", "24:0:short", goods), std::invalid_argument);
   EXPECT_THROW(sim::ParseGoodsOption("--goods-fault", "24:1:weird", goods), std::invalid_argument);
   EXPECT_THROW(sim::ParseGoodsOption("--goods-fault", "24", goods), std::invalid_argument);
