@@ -68,13 +68,11 @@ void ShowConnected(Service& service, const std::string& label) {
   ShowRulerForFirstGroups(form);
 }
 
-// Back to the window of the start: the value field takes the password again, and with no
-// group to choose there is no text to count on the ruler.
 void ShowNotConnected(Service& service, ResultCode result) {
   if (IsExchangeFailure(result)) ShowResultMessage(service.dialogs, result);
   service.port.ClosePort();
   Show(service.form, {kConnectButton, kExitButton, kConnectHint1, kConnectHint2, kValueField});
-  Hide(service.form, {kRuler});
+  ShowRulerForFirstGroups(service.form);
 }
 
 }  // namespace

@@ -10,9 +10,8 @@ namespace {
 
 const std::set<std::string> kConnected = WithAlwaysVisible(
     {"Edit1", "typ_zag", "ts_nom_kkm", "Label10", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"});
-// As at the start: the password field without the ruler of the text groups.
 const std::set<std::string> kRefused =
-    WithAlwaysVisible({"Edit1", "Label6", "Label7", "BitBtn1", "BitBtn2"});
+    WithAlwaysVisible({"Edit1", "Label6", "Label7", "Label10", "BitBtn1", "BitBtn2"});
 const std::set<std::string> kPortFailed =
     WithAlwaysVisible({"Label6", "Label7", "BitBtn1", "BitBtn2"});
 
