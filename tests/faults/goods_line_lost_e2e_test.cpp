@@ -63,17 +63,6 @@ class KillingPump : public SteadyPump {
   std::string label9;
 };
 
-class GoodsOnlyOperations : public PendingOperations {
- public:
-  explicit GoodsOnlyOperations(GoodsOperations& goods) : goods_(goods) {}
-  int RunGoodsOperation(Service& service, int mode) override {
-    return goods_.RunGoodsOperation(service, mode);
-  }
-
- private:
-  GoodsOperations& goods_;
-};
-
 std::string Records(int count) {
   std::string bytes;
   for (int i = 1; i <= count; ++i) bytes += TovRecord(Image(std::to_string(i)));

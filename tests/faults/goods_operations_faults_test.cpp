@@ -158,18 +158,6 @@ bool IsAdd(const Operation& op) { return op.name.starts_with("Add"); }
 std::string SprImage(int i) { return Image(std::to_string(i), "Milk", "0000001250", "0000"); }
 std::string TovImage(int i) { return Image(std::to_string(i)); }
 
-// The goods operations behind the window's buttons, the rest left undone.
-class GoodsOnlyOperations : public PendingOperations {
- public:
-  explicit GoodsOnlyOperations(GoodsOperations& goods) : goods_(goods) {}
-  int RunGoodsOperation(Service& service, int mode) override {
-    return goods_.RunGoodsOperation(service, mode);
-  }
-
- private:
-  GoodsOperations& goods_;
-};
-
 std::vector<std::string> MessagesOf(int code) {
   const auto message = ResultMessage(code);
   return message ? std::vector<std::string>{*message} : std::vector<std::string>{};

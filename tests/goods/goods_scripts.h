@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "goods_operations.h"
 #include "goods_record.h"
+#include "operations.h"
 #include "record_editor.h"
 #include "service.h"
 
@@ -50,5 +52,17 @@ inline std::string Image(const std::string& code, const std::string& name = "Mil
 }
 
 inline std::string TovRecord(const std::string& image) { return image + "\r\n"; }
+
+// The goods operations behind the window's buttons, the rest left undone.
+class GoodsOnlyOperations : public PendingOperations {
+ public:
+  explicit GoodsOnlyOperations(GoodsOperations& goods) : goods_(goods) {}
+  int RunGoodsOperation(Service& service, int mode) override {
+    return goods_.RunGoodsOperation(service, mode);
+  }
+
+ private:
+  GoodsOperations& goods_;
+};
 
 }  // namespace lmk::test
