@@ -1,5 +1,6 @@
 #include "summary_join.h"
 
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -20,13 +21,59 @@ constexpr std::size_t kNumberField = 10;  // the first ";" lies within these cha
 constexpr std::size_t kShiftTextLimit = 6;
 constexpr std::uint64_t kProgressLines = 4096;
 
+// Where the joiner finds the report of each shift: files in the folder, or texts in memory.
+class ShiftReports {
+ public:
+  virtual ~ShiftReports() = default;
+  virtual std::uint64_t Size(int shift) const = 0;  // 0 when there is none
+  virtual bool Open(int shift, LineReader& reader) const = 0;
+};
+
+class ShiftReportFiles : public ShiftReports {
+ public:
+  explicit ShiftReportFiles(const SummaryJob& job) : job_(job) {}
+  std::uint64_t Size(int shift) const override {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(ShiftFileName(job_.folder, job_.terminal, shift), error);
+    return error ? 0 : size;
+  }
+  bool Open(int shift, LineReader& reader) const override {
+    return reader.Open(ShiftFileName(job_.folder, job_.terminal, shift));
+  }
+
+ private:
+  const SummaryJob& job_;
+};
+
+class ShiftReportTexts : public ShiftReports {
+ public:
+  ShiftReportTexts(int first, std::span<const std::string_view> texts) : first_(first), texts_(texts) {}
+  std::uint64_t Size(int shift) const override {
+    const auto text = Text(shift);
+    return text ? text->size() : 0;
+  }
+  bool Open(int shift, LineReader& reader) const override {
+    const auto text = Text(shift);
+    if (text) reader.OpenBytes(*text);
+    return text.has_value();
+  }
+
+ private:
+  std::optional<std::string_view> Text(int shift) const {
+    if (shift < first_ || static_cast<std::size_t>(shift - first_) >= texts_.size()) return std::nullopt;
+    return texts_[static_cast<std::size_t>(shift - first_)];
+  }
+  int first_;
+  std::span<const std::string_view> texts_;
+};
+
 class SummaryJoiner {
  public:
-  SummaryJoiner(const SummaryJob& job, WorkProgress& progress) : job_(job), progress_(progress) {}
+  SummaryJoiner(const SummaryJob& job, const ShiftReports& reports, ReportWriter& writer,
+                WorkProgress& progress)
+      : job_(job), reports_(reports), writer_(writer), progress_(progress) {}
 
   Outcome Run() {
-    const auto summary = SummaryFileName(job_.folder, job_.terminal);
-    if (!writer_.Create(summary)) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
     total_ = TotalBytes();
     progress_.Started();
     Outcome outcome;
@@ -39,18 +86,13 @@ class SummaryJoiner {
       progress_.ShiftStarted(shift);
       outcome = JoinShift(shift);
     }
-    if (!writer_.Close()) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
     return outcome;
   }
 
  private:
   std::uint64_t TotalBytes() const {
     std::uint64_t total = 0;
-    for (int shift = job_.range.first; shift <= job_.range.last; ++shift) {
-      std::error_code error;
-      const auto size = std::filesystem::file_size(ShiftFileName(job_.folder, job_.terminal, shift), error);
-      if (!error) total += size;
-    }
+    for (int shift = job_.range.first; shift <= job_.range.last; ++shift) total += reports_.Size(shift);
     return total;
   }
 
@@ -91,9 +133,10 @@ class SummaryJoiner {
   }
 
   Outcome JoinShift(int shift) {
-    const auto name = ShiftFileName(job_.folder, job_.terminal, shift);
     LineReader reader;
-    if (!reader.Open(name)) return {kNotDone, FileMessage(kCannotOpenText, name)};
+    if (!reports_.Open(shift, reader)) {
+      return {kNotDone, FileMessage(kCannotOpenText, ShiftFileName(job_.folder, job_.terminal, shift))};
+    }
     std::size_t lines = 0;
     for (;;) {
       const auto status = reader.Next(line_, kLineLimit);
@@ -113,8 +156,9 @@ class SummaryJoiner {
   }
 
   const SummaryJob& job_;
+  const ShiftReports& reports_;
+  ReportWriter& writer_;
   WorkProgress& progress_;
-  ReportWriter writer_;
   std::string line_;
   std::string lastLine_;
   std::string shiftText_;
@@ -127,7 +171,21 @@ class SummaryJoiner {
 }  // namespace
 
 Outcome JoinShiftReports(const SummaryJob& job, WorkProgress& progress) {
-  return SummaryJoiner(job, progress).Run();
+  const auto summary = SummaryFileName(job.folder, job.terminal);
+  ReportWriter writer;
+  if (!writer.Create(summary)) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
+  const ShiftReportFiles reports(job);
+  const Outcome outcome = SummaryJoiner(job, reports, writer, progress).Run();
+  if (!writer.Close()) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
+  return outcome;
+}
+
+Outcome JoinShiftTexts(const SummaryJob& job, std::span<const std::string_view> reports,
+                       std::string& summary, WorkProgress& progress) {
+  ReportWriter writer;
+  writer.CreateText(summary);
+  const ShiftReportTexts texts(job.range.first, reports);
+  return SummaryJoiner(job, texts, writer, progress).Run();
 }
 
 }  // namespace lmk
