@@ -1,7 +1,5 @@
 #include "summary_join.h"
 
-#include <optional>
-#include <system_error>
 #include <utility>
 
 #include "exact_amounts.h"
@@ -10,6 +8,7 @@
 #include "report_texts.h"
 #include "report_writer.h"
 #include "shift_closing_line.h"
+#include "shift_report_sources.h"
 
 namespace lmk {
 
@@ -21,55 +20,9 @@ constexpr std::size_t kNumberField = 10;  // the first ";" lies within these cha
 constexpr std::size_t kShiftTextLimit = 6;
 constexpr std::uint64_t kProgressLines = 4096;
 
-// Where the joiner finds the report of each shift: files in the folder, or texts in memory.
-class ShiftReports {
- public:
-  virtual ~ShiftReports() = default;
-  virtual std::uint64_t Size(int shift) const = 0;  // 0 when there is none
-  virtual bool Open(int shift, LineReader& reader) const = 0;
-};
-
-class ShiftReportFiles : public ShiftReports {
- public:
-  explicit ShiftReportFiles(const SummaryJob& job) : job_(job) {}
-  std::uint64_t Size(int shift) const override {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(ShiftFileName(job_.folder, job_.terminal, shift), error);
-    return error ? 0 : size;
-  }
-  bool Open(int shift, LineReader& reader) const override {
-    return reader.Open(ShiftFileName(job_.folder, job_.terminal, shift));
-  }
-
- private:
-  const SummaryJob& job_;
-};
-
-class ShiftReportTexts : public ShiftReports {
- public:
-  ShiftReportTexts(int first, std::span<const std::string_view> texts) : first_(first), texts_(texts) {}
-  std::uint64_t Size(int shift) const override {
-    const auto text = Text(shift);
-    return text ? text->size() : 0;
-  }
-  bool Open(int shift, LineReader& reader) const override {
-    const auto text = Text(shift);
-    if (text) reader.OpenBytes(*text);
-    return text.has_value();
-  }
-
- private:
-  std::optional<std::string_view> Text(int shift) const {
-    if (shift < first_ || static_cast<std::size_t>(shift - first_) >= texts_.size()) return std::nullopt;
-    return texts_[static_cast<std::size_t>(shift - first_)];
-  }
-  int first_;
-  std::span<const std::string_view> texts_;
-};
-
 class SummaryJoiner {
  public:
-  SummaryJoiner(const SummaryJob& job, const ShiftReports& reports, ReportWriter& writer,
+  SummaryJoiner(const SummaryJob& job, const ShiftReportSource& reports, ReportWriter& writer,
                 WorkProgress& progress)
       : job_(job), reports_(reports), writer_(writer), progress_(progress) {}
 
@@ -156,7 +109,7 @@ class SummaryJoiner {
   }
 
   const SummaryJob& job_;
-  const ShiftReports& reports_;
+  const ShiftReportSource& reports_;
   ReportWriter& writer_;
   WorkProgress& progress_;
   std::string line_;
@@ -174,7 +127,7 @@ Outcome JoinShiftReports(const SummaryJob& job, WorkProgress& progress) {
   const auto summary = SummaryFileName(job.folder, job.terminal);
   ReportWriter writer;
   if (!writer.Create(summary)) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
-  const ShiftReportFiles reports(job);
+  const ShiftReportFiles reports(job.folder, job.terminal);
   const Outcome outcome = SummaryJoiner(job, reports, writer, progress).Run();
   if (!writer.Close()) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
   return outcome;
