@@ -10,7 +10,7 @@ set(LMK_FUZZ_TARGETS
   tov_file:lmk_goods:2048
   spr_file:lmk_goods:2048
   journal_reply:lmk_journal:300
-  journal_conversion:lmk_reports:4096
+  journal_conversion:lmk_reports:2048
   shift_summary:lmk_reports:4096
   settings_file:lmk_console:8
 )
