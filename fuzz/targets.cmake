@@ -1,5 +1,6 @@
 # Every fuzz target, the library whose input it takes and the longest input worth trying
-# (bytes: room for every branch, no more); the fuzz build, scripts/fuzz.sh and the corpus
+# (bytes: room for every branch, no more: a .spr line of 500 characters, a journal block
+# of 500 lines); the fuzz build, scripts/fuzz.sh and the corpus
 # replay of the ordinary test run share this list.
 set(LMK_FUZZ_TARGETS
   frame_collector:lmk_core:1100
@@ -8,7 +9,7 @@ set(LMK_FUZZ_TARGETS
   table_answer:lmk_tables:600
   goods_record:lmk_goods:600
   tov_file:lmk_goods:2048
-  spr_file:lmk_goods:2048
+  spr_file:lmk_goods:1024
   journal_reply:lmk_journal:300
   journal_conversion:lmk_reports:2048
   shift_summary:lmk_reports:4096
