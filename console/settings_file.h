@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace lmk {
 
@@ -15,6 +17,10 @@ struct SavedSettings {
 
 // nullopt when the file is missing, shorter than two bytes or has a digit past the rates.
 std::optional<SavedSettings> ReadSettingsFile(const std::filesystem::path& folder);
+// The file's content as ReadSettingsFile judges it; bytes past the second are ignored.
+std::optional<SavedSettings> ParseSettings(std::string_view bytes);
+// The two bytes WriteSettingsFile writes.
+std::string SettingsBytes(const SavedSettings& settings);
 
 // Creates or overwrites the file; a failure is silent, as the program reports none.
 void WriteSettingsFile(const std::filesystem::path& folder, const SavedSettings& settings);

@@ -1,21 +1,23 @@
-# Every fuzz target and the library whose input it takes; the fuzz build and the corpus
+# Every fuzz target, the library whose input it takes and the longest input worth trying
+# (bytes: room for every branch, no more: a .spr line of 500 characters, a journal block
+# of 500 lines); the fuzz build, scripts/fuzz.sh and the corpus
 # replay of the ordinary test run share this list.
 set(LMK_FUZZ_TARGETS
-  frame_collector:lmk_core
-  await_answer:lmk_core
-  identification_answer:lmk_console
-  table_answer:lmk_tables
-  goods_record:lmk_goods
-  tov_file:lmk_goods
-  spr_file:lmk_goods
-  journal_reply:lmk_journal
-  journal_conversion:lmk_reports
-  shift_summary:lmk_reports
-  settings_file:lmk_console
+  frame_collector:lmk_core:1100
+  await_answer:lmk_core:1100
+  identification_answer:lmk_console:300
+  table_answer:lmk_tables:600
+  goods_record:lmk_goods:600
+  tov_file:lmk_goods:2048
+  spr_file:lmk_goods:1024
+  journal_reply:lmk_journal:300
+  journal_conversion:lmk_reports:2048
+  shift_summary:lmk_reports:4096
+  settings_file:lmk_console:8
 )
 set(LMK_FUZZ_DIR ${CMAKE_SOURCE_DIR}/fuzz)
 
-# lmk_fuzz_source(<entry> <name var> <library var>)
+# lmk_fuzz_split(<entry> <name var> <library var>)
 macro(lmk_fuzz_split entry name library)
   string(REPLACE ":" ";" _parts ${entry})
   list(GET _parts 0 ${name})

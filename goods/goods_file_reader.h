@@ -5,17 +5,20 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lmk {
 
 // A goods file read byte for byte through a large buffer, so a pass over 60000 records
 // makes a few dozen system calls. A read error is kept apart from the end of the file.
+// The same reader takes a file's content already in memory.
 class GoodsFileReader {
  public:
   bool Open(const std::filesystem::path& path);
-  void Close() { file_.reset(); }
-  bool IsOpen() const { return file_ != nullptr; }
+  // Reads `bytes`, which the caller keeps alive, as the whole file.
+  void OpenBytes(std::string_view bytes);
+  void Close();
 
   // Up to `count` bytes into `out`; fewer only at the end of the file or on an error.
   std::size_t Read(std::size_t count, std::string& out);
@@ -31,7 +34,9 @@ class GoodsFileReader {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
   std::unique_ptr<std::FILE, Closer> file_;
-  std::vector<char> buffer_ = std::vector<char>(1 << 16);
+  std::vector<char> buffer_;
+  std::string_view content_;  // the buffer's filled part, or the whole content in memory
+  bool inMemory_ = false;
   std::size_t start_ = 0;
   std::size_t end_ = 0;
   bool failed_ = false;

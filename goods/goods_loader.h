@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 #include "service.h"
 
@@ -18,5 +19,10 @@ int LoadTovFile(Service& service, const std::filesystem::path& path, std::uint64
                 std::uint64_t last);
 int LoadSprFile(Service& service, const std::filesystem::path& path, std::uint64_t first,
                 std::uint64_t last);
+// The same loads over a file's content already in memory; `shownAs` names it in messages.
+int LoadTovBytes(Service& service, std::string_view content, const std::filesystem::path& shownAs,
+                 std::uint64_t first, std::uint64_t last);
+int LoadSprBytes(Service& service, std::string_view content, const std::filesystem::path& shownAs,
+                 std::uint64_t first, std::uint64_t last);
 
 }  // namespace lmk

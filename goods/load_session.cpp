@@ -20,8 +20,13 @@ std::string RecordPosition(std::uint64_t record, std::uint64_t position) {
 }
 
 LoadSession::LoadSession(Service& service, const std::filesystem::path& path, std::uint64_t first,
-                         std::uint64_t last)
-    : service_(service), path_(path), shown_(DisplayName(path)), first_(first), last_(last) {}
+                         std::uint64_t last, std::optional<std::string_view> content)
+    : service_(service),
+      path_(path),
+      shown_(DisplayName(path)),
+      first_(first),
+      last_(last),
+      content_(content) {}
 
 LoadSession::~LoadSession() {
   reader_.Close();
@@ -33,7 +38,9 @@ void LoadSession::HideProgress() {
 }
 
 std::optional<int> LoadSession::OpenAndConfirm() {
-  if (!reader_.Open(path_)) {
+  if (content_) {
+    reader_.OpenBytes(*content_);
+  } else if (!reader_.Open(path_)) {
     service_.dialogs.ShowMessage(goods_text::kCannotOpen + shown_ + ")");
     return kNotDone;
   }

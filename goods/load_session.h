@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "goods_file_reader.h"
 #include "service.h"
@@ -14,8 +15,9 @@ namespace lmk {
 // the abort button are hidden on every way out.
 class LoadSession {
  public:
+  // `content`, when given, is the file's content already read: `path` then only names it.
   LoadSession(Service& service, const std::filesystem::path& path, std::uint64_t first,
-              std::uint64_t last);
+              std::uint64_t last, std::optional<std::string_view> content = std::nullopt);
   ~LoadSession();
   LoadSession(const LoadSession&) = delete;
   LoadSession& operator=(const LoadSession&) = delete;
@@ -57,6 +59,7 @@ class LoadSession {
   std::string shown_;
   std::uint64_t first_;
   std::uint64_t last_;
+  std::optional<std::string_view> content_;
   GoodsFileReader reader_;
 };
 

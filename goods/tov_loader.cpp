@@ -78,16 +78,26 @@ int LoadPass(LoadSession& load) {
   return load.Finish();
 }
 
-}  // namespace
-
-int LoadTovFile(Service& service, const std::filesystem::path& path, std::uint64_t first,
-                std::uint64_t last) {
-  LoadSession load(service, path, first, last);
+int Load(LoadSession& load) {
   if (const auto ended = load.OpenAndConfirm()) return *ended;
   load.StartCheck();
   if (const int checked = CheckPass(load); checked != kGoOn) return checked;
   if (const auto ended = load.ClearIfAsked()) return *ended;
   return LoadPass(load);
+}
+
+}  // namespace
+
+int LoadTovFile(Service& service, const std::filesystem::path& path, std::uint64_t first,
+                std::uint64_t last) {
+  LoadSession load(service, path, first, last);
+  return Load(load);
+}
+
+int LoadTovBytes(Service& service, std::string_view content, const std::filesystem::path& shownAs,
+                 std::uint64_t first, std::uint64_t last) {
+  LoadSession load(service, shownAs, first, last, content);
+  return Load(load);
 }
 
 }  // namespace lmk

@@ -1,6 +1,7 @@
 #include "journal_conversion.h"
 
-#include <array>
+#include <string>
+#include <vector>
 
 #include "exact_amounts.h"
 #include "line_reader.h"
@@ -23,17 +24,14 @@ bool FitsReportFields(std::string_view record) { return record.find_first_of(";\
 
 class JournalConverter {
  public:
-  JournalConverter(const std::filesystem::path& journal, const std::filesystem::path& report,
-                   WorkProgress& progress)
-      : journal_(journal), report_(report), progress_(progress) {}
+  JournalConverter(LineReader& reader, ReportWriter& writer, const std::filesystem::path& journal,
+                   const std::filesystem::path& report, WorkProgress& progress)
+      : reader_(reader), writer_(writer), journal_(journal), report_(report), progress_(progress) {}
 
   Outcome Run() {
-    if (!reader_.Open(journal_)) return {kNotDone, FileMessage(kCannotOpenText, journal_)};
-    if (!writer_.Create(report_)) return {kNotDone, FileMessage(kCannotCreateText, report_)};
     progress_.Started();
     Outcome outcome = ReadHeader();
     if (outcome.code == kOk) outcome = ReadReceipts();
-    if (!writer_.Close()) return {kNotDone, FileMessage(kCannotCreateText, report_)};
     return outcome;
   }
 
@@ -73,6 +71,7 @@ class JournalConverter {
   Outcome ReadReceipts() {
     std::size_t count = 0;
     for (;;) {
+      if (count == block_.size()) block_.emplace_back();
       std::string& line = block_[count];
       const auto status = reader_.Next(line, kLineLimit);
       if (status == LineReader::Status::kEnd) return Bad();
@@ -123,12 +122,12 @@ class JournalConverter {
     writer_.Line(lines_.second.view());
   }
 
+  LineReader& reader_;
+  ReportWriter& writer_;
   const std::filesystem::path& journal_;
   const std::filesystem::path& report_;
   WorkProgress& progress_;
-  LineReader reader_;
-  ReportWriter writer_;
-  std::array<std::string, kBlockLines> block_;
+  std::vector<std::string> block_;  // grows to the longest receipt, at most kBlockLines
   std::string line_;
   std::string terminal_;
   ReceiptStamp stamp_;
@@ -140,7 +139,23 @@ class JournalConverter {
 
 Outcome ConvertJournalFile(const std::filesystem::path& journal,
                            const std::filesystem::path& report, WorkProgress& progress) {
-  return JournalConverter(journal, report, progress).Run();
+  LineReader reader;
+  if (!reader.Open(journal)) return {kNotDone, FileMessage(kCannotOpenText, journal)};
+  ReportWriter writer;
+  if (!writer.Create(report)) return {kNotDone, FileMessage(kCannotCreateText, report)};
+  const Outcome outcome = JournalConverter(reader, writer, journal, report, progress).Run();
+  if (!writer.Close()) return {kNotDone, FileMessage(kCannotCreateText, report)};
+  return outcome;
+}
+
+Outcome ConvertJournalText(std::string_view journal, const std::filesystem::path& journalName,
+                           std::string& report, WorkProgress& progress) {
+  LineReader reader;
+  reader.OpenBytes(journal);
+  ReportWriter writer;
+  writer.CreateText(report);
+  const std::filesystem::path noFile;  // a text in memory has no write to fail
+  return JournalConverter(reader, writer, journalName, noFile, progress).Run();
 }
 
 }  // namespace lmk

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "outcome.h"
 #include "work_progress.h"
@@ -12,5 +14,9 @@ namespace lmk {
 // carry a message); 8 when aborted (the report ends with "Прервано оператором").
 Outcome ConvertJournalFile(const std::filesystem::path& journal,
                            const std::filesystem::path& report, WorkProgress& progress);
+// The same conversion of a journal's content in memory into `report`; `journalName` names
+// it in messages.
+Outcome ConvertJournalText(std::string_view journal, const std::filesystem::path& journalName,
+                           std::string& report, WorkProgress& progress);
 
 }  // namespace lmk

@@ -9,6 +9,7 @@ namespace lmk {
 namespace {
 
 constexpr std::size_t kBufferBytes = 1 << 20;
+constexpr std::size_t kSmallestBuffer = 1 << 12;
 
 }  // namespace
 
@@ -19,17 +20,30 @@ bool LineReader::Open(const std::filesystem::path& path) {
   if (!file_) return false;
   const auto size = std::filesystem::file_size(path, error);
   size_ = error ? 0 : size;
-  buffer_.resize(kBufferBytes);
+  // A small file needs no mebibyte; one that grows while read just takes more reads.
+  buffer_.resize(static_cast<std::size_t>(std::clamp<std::uint64_t>(size_, kSmallestBuffer, kBufferBytes)));
+  content_ = {};
   position_ = end_ = 0;
   consumed_ = 0;
   failed_ = false;
   return true;
 }
 
+void LineReader::OpenBytes(std::string_view content) {
+  file_.reset();
+  content_ = content;
+  position_ = 0;
+  end_ = content.size();
+  consumed_ = 0;
+  size_ = content.size();
+  failed_ = false;
+}
+
 bool LineReader::Refill() {
   if (!file_) return false;
   position_ = 0;
   end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
+  content_ = std::string_view(buffer_.data(), end_);
   if (end_ == 0 && std::ferror(file_.get())) failed_ = true;
   return end_ > 0;
 }
@@ -39,7 +53,7 @@ LineReader::Status LineReader::Next(std::string& line, std::size_t limit) {
   while (line.size() < limit) {
     if (position_ == end_ && !Refill()) return line.empty() ? Status::kEnd : Status::kEndInside;
     const std::size_t room = std::min(end_ - position_, limit - line.size());
-    const char* start = buffer_.data() + position_;
+    const char* start = content_.data() + position_;
     const auto* lf = static_cast<const char*>(std::memchr(start, '\n', room));
     const std::size_t taken = lf ? static_cast<std::size_t>(lf - start) + 1 : room;
     line.append(start, taken);

@@ -4,14 +4,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "c_file.h"
 
 namespace lmk {
 
-// Reads a file line by line through one large buffer, so memory stays the same whatever
-// the file's size. A line ends at LF and keeps it.
+// Reads a file line by line through one buffer of at most a mebibyte, so memory stays the
+// same whatever the file's size; or reads a file's content already in memory. A line ends
+// at LF and keeps it.
 class LineReader {
  public:
   enum class Status {
@@ -23,6 +25,8 @@ class LineReader {
 
   // False when the file cannot be opened for reading.
   bool Open(const std::filesystem::path& path);
+  // Reads `content`, which the caller keeps alive, as the whole file.
+  void OpenBytes(std::string_view content);
   Status Next(std::string& line, std::size_t limit);
 
   std::uint64_t consumed() const { return consumed_; }
@@ -35,6 +39,7 @@ class LineReader {
 
   CFile file_;
   std::vector<char> buffer_;
+  std::string_view content_;  // the buffer's filled part, or the whole content in memory
   std::size_t position_ = 0;
   std::size_t end_ = 0;
   std::uint64_t consumed_ = 0;

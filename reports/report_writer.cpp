@@ -22,7 +22,17 @@ bool ReportWriter::Create(const std::filesystem::path& path) {
   return true;
 }
 
+void ReportWriter::CreateText(std::string& text) {
+  Close();
+  failed_ = false;
+  text_ = &text;
+}
+
 void ReportWriter::Put(std::string_view bytes) {
+  if (text_ != nullptr) {
+    text_->append(bytes);
+    return;
+  }
   if (!file_) return;  // nowhere to go: nothing was created
   if (bytes.size() > kBufferBytes - used_) {
     Flush();
@@ -52,6 +62,7 @@ void ReportWriter::Flush() {
 }
 
 bool ReportWriter::Close() {
+  text_ = nullptr;
   if (!file_) return !failed_;
   Flush();
   if (std::fclose(file_.release()) != 0) failed_ = true;

@@ -3,14 +3,16 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "c_file.h"
 
 namespace lmk {
 
-// Writes a report through one large buffer, byte for byte. Every write and the close are
-// checked: `Close` says whether the whole file reached the disk.
+// Writes a report through one large buffer, byte for byte, or appends it to a text in
+// memory. Every write and the close are checked: `Close` says whether the whole file
+// reached the disk.
 class ReportWriter {
  public:
   ReportWriter() = default;
@@ -20,6 +22,8 @@ class ReportWriter {
 
   // False when the file cannot be created.
   bool Create(const std::filesystem::path& path);
+  // Appends to `text`, which the caller keeps alive, until Close.
+  void CreateText(std::string& text);
   // The text and CR LF.
   void Line(std::string_view text);
   // Bytes as they are, line end included by the caller.
@@ -34,6 +38,7 @@ class ReportWriter {
   void Put(std::string_view bytes);
 
   CFile file_;
+  std::string* text_ = nullptr;
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
   bool failed_ = false;

@@ -1,6 +1,5 @@
 #include "summary_join.h"
 
-#include <system_error>
 #include <utility>
 
 #include "exact_amounts.h"
@@ -9,6 +8,7 @@
 #include "report_texts.h"
 #include "report_writer.h"
 #include "shift_closing_line.h"
+#include "shift_report_sources.h"
 
 namespace lmk {
 
@@ -22,11 +22,11 @@ constexpr std::uint64_t kProgressLines = 4096;
 
 class SummaryJoiner {
  public:
-  SummaryJoiner(const SummaryJob& job, WorkProgress& progress) : job_(job), progress_(progress) {}
+  SummaryJoiner(const SummaryJob& job, const ShiftReportSource& reports, ReportWriter& writer,
+                WorkProgress& progress)
+      : job_(job), reports_(reports), writer_(writer), progress_(progress) {}
 
   Outcome Run() {
-    const auto summary = SummaryFileName(job_.folder, job_.terminal);
-    if (!writer_.Create(summary)) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
     total_ = TotalBytes();
     progress_.Started();
     Outcome outcome;
@@ -39,18 +39,13 @@ class SummaryJoiner {
       progress_.ShiftStarted(shift);
       outcome = JoinShift(shift);
     }
-    if (!writer_.Close()) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
     return outcome;
   }
 
  private:
   std::uint64_t TotalBytes() const {
     std::uint64_t total = 0;
-    for (int shift = job_.range.first; shift <= job_.range.last; ++shift) {
-      std::error_code error;
-      const auto size = std::filesystem::file_size(ShiftFileName(job_.folder, job_.terminal, shift), error);
-      if (!error) total += size;
-    }
+    for (int shift = job_.range.first; shift <= job_.range.last; ++shift) total += reports_.Size(shift);
     return total;
   }
 
@@ -91,9 +86,10 @@ class SummaryJoiner {
   }
 
   Outcome JoinShift(int shift) {
-    const auto name = ShiftFileName(job_.folder, job_.terminal, shift);
     LineReader reader;
-    if (!reader.Open(name)) return {kNotDone, FileMessage(kCannotOpenText, name)};
+    if (!reports_.Open(shift, reader)) {
+      return {kNotDone, FileMessage(kCannotOpenText, ShiftFileName(job_.folder, job_.terminal, shift))};
+    }
     std::size_t lines = 0;
     for (;;) {
       const auto status = reader.Next(line_, kLineLimit);
@@ -113,8 +109,9 @@ class SummaryJoiner {
   }
 
   const SummaryJob& job_;
+  const ShiftReportSource& reports_;
+  ReportWriter& writer_;
   WorkProgress& progress_;
-  ReportWriter writer_;
   std::string line_;
   std::string lastLine_;
   std::string shiftText_;
@@ -127,7 +124,21 @@ class SummaryJoiner {
 }  // namespace
 
 Outcome JoinShiftReports(const SummaryJob& job, WorkProgress& progress) {
-  return SummaryJoiner(job, progress).Run();
+  const auto summary = SummaryFileName(job.folder, job.terminal);
+  ReportWriter writer;
+  if (!writer.Create(summary)) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
+  const ShiftReportFiles reports(job.folder, job.terminal);
+  const Outcome outcome = SummaryJoiner(job, reports, writer, progress).Run();
+  if (!writer.Close()) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
+  return outcome;
+}
+
+Outcome JoinShiftTexts(const SummaryJob& job, std::span<const std::string_view> reports,
+                       std::string& summary, WorkProgress& progress) {
+  ReportWriter writer;
+  writer.CreateText(summary);
+  const ShiftReportTexts texts(job.range.first, reports);
+  return SummaryJoiner(job, texts, writer, progress).Run();
 }
 
 }  // namespace lmk

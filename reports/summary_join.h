@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "outcome.h"
 #include "shift_files.h"
@@ -20,5 +22,9 @@ struct SummaryJob {
 // and closing each shift with a "61" line. 0 done; 6 or 7 on a failure (with a message where
 // the operator needs one); 8 aborted. The summary keeps what was written before a failure.
 Outcome JoinShiftReports(const SummaryJob& job, WorkProgress& progress);
+// The same join over reports in memory: `reports[i]` is the report of shift range.first + i
+// (a shift past the list has none, as a missing file); the summary goes to `summary`.
+Outcome JoinShiftTexts(const SummaryJob& job, std::span<const std::string_view> reports,
+                       std::string& summary, WorkProgress& progress);
 
 }  // namespace lmk

@@ -1,17 +1,15 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogs.h"
+#include "event_pump.h"
 #include "result_codes.h"
 #include "serial_line.h"
 #include "virtual_clock.h"
@@ -23,6 +21,20 @@ inline void Require(bool holds) {
   if (!holds) __builtin_trap();
 }
 
+// The window's events during a fuzz run: nothing happens in a pause but time, so each round
+// leaps a second and every PumpWait ends after its first two rounds. The waits still count
+// every try; only the pauses between tries cost nothing.
+class LeapPump : public EventPump {
+ public:
+  explicit LeapPump(VirtualClock& clock) : clock_(clock) {}
+  void ProcessEvents() override { clock_.Advance(kLeapMs); }
+  std::uint32_t TickMs() override { return clock_.Now(); }
+
+ private:
+  static constexpr std::uint32_t kLeapMs = 1000;  // more than the longest pause
+  VirtualClock& clock_;
+};
+
 // The terminal's side played from the input: each read takes the next byte; past the end
 // every read is silent and costs the read timeout on the virtual clock.
 class FuzzLine : public SerialLine {
@@ -30,7 +42,7 @@ class FuzzLine : public SerialLine {
   FuzzLine(VirtualClock& clock, std::span<const std::uint8_t> bytes) : clock_(clock), bytes_(bytes) {}
 
   int Open(int, int baud) override {
-    baud_ = baud;
+    timeoutMs_ = ReadTimeoutMs(baud);
     open_ = true;
     return 0;
   }
@@ -46,9 +58,10 @@ class FuzzLine : public SerialLine {
       byte = bytes_[next_++];
       return true;
     }
-    clock_.Advance(ReadTimeoutMs(baud_));
+    clock_.Advance(timeoutMs_);
     return false;
   }
+  bool Exhausted() const { return next_ == bytes_.size(); }
 
   std::size_t written = 0;
 
@@ -56,7 +69,7 @@ class FuzzLine : public SerialLine {
   VirtualClock& clock_;
   std::span<const std::uint8_t> bytes_;
   std::size_t next_ = 0;
-  int baud_ = 9600;
+  std::uint32_t timeoutMs_ = 0;
   bool open_ = false;
 };
 
@@ -71,42 +84,6 @@ class YesDialogs : public Dialogs {
 
   std::vector<std::string> messages;
 };
-
-// One folder per fuzzing process for the files a target writes and reads; it goes when
-// the process ends.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lmk_fuzz_XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-inline const std::filesystem::path& ScratchFolder() {
-  static const ScratchDir folder;
-  return folder.path();
-}
-
-inline void WriteFileBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-inline std::string ReadFileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 inline bool AllDigits(std::string_view text) {
   for (const char c : text) {

@@ -10,7 +10,7 @@ using namespace lmk;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
   VirtualClock clock;
-  VirtualPump pump(clock);
+  fuzz::LeapPump pump(clock);
   fuzz::FuzzLine line(clock, std::span(data + 1, size - 1));
   Port port(line, pump);
   const int abortFlag = 0;

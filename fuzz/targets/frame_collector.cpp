@@ -28,17 +28,19 @@ void RequireWholeFrame(std::span<const std::uint8_t> frame) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   VirtualClock clock;
-  VirtualPump pump(clock);
+  fuzz::LeapPump pump(clock);
   fuzz::FuzzLine line(clock, std::span(data, size));
   Port port(line, pump);
   const int abortFlag = 0;
   Link link(port, pump, abortFlag);
   if (port.OpenPort(1, 9600) != kPortOpened) return 0;
-  // Every byte is read within a bounded number of calls: silence ends the stream.
-  for (std::size_t calls = 0; calls <= size + 2; ++calls) {
+  // Every call but one that drops an empty-length frame reads a byte while there are any,
+  // so the stream is read to its end within a bounded number of calls.
+  for (std::size_t calls = 0; calls <= 2 * size + 2; ++calls) {
     const FrameReceipt receipt = link.ReceiveFrame();
     if (receipt == FrameReceipt::kReady) RequireWholeFrame(link.LastFrame());
-    if (receipt == FrameReceipt::kNothing && calls > size) break;
+    if (receipt == FrameReceipt::kNothing && line.Exhausted()) return 0;
   }
+  fuzz::Require(false);
   return 0;
 }

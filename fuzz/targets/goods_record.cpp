@@ -23,7 +23,7 @@ void RequireEmpty(const GoodsRecord& record) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   VirtualClock clock;
-  VirtualPump pump(clock);
+  fuzz::LeapPump pump(clock);
   fuzz::FuzzLine line(clock, std::span(data, size));
   fuzz::YesDialogs dialogs;
   Service service(line, pump, dialogs);

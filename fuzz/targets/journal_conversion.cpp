@@ -38,14 +38,11 @@ void CheckReport(const std::string& report) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const auto journal = fuzz::ScratchFolder() / "00120045.lmk";
-  const auto report = fuzz::ScratchFolder() / "00120045.rep";
-  std::filesystem::remove(report);
-  fuzz::WriteFileBytes(journal, std::span(data, size));
+  const std::string_view journal(reinterpret_cast<const char*>(data), size);
+  std::string written;
   SilentProgress progress;
-  const Outcome outcome = ConvertJournalFile(journal, report, progress);
+  const Outcome outcome = ConvertJournalText(journal, "00120045.lmk", written, progress);
   fuzz::Require(outcome.code == kOk || outcome.code == kNotDone || outcome.code == kAborted);
-  const std::string written = fuzz::ReadFileBytes(report);
   CheckReport(written);
   if (outcome.code == kOk) fuzz::Require(written.size() >= 3 && written.find("Bad\r\n") == std::string::npos);
   return 0;

@@ -2,6 +2,8 @@
 // the summary: a summary that succeeds numbers its lines upwards after its three header
 // lines. Lines keep the line end their report gave them (a bare LF stays one).
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "fuzz_support.h"
 #include "shift_files.h"
@@ -13,16 +15,16 @@ namespace {
 
 constexpr int kFirstShift = 42;
 
-int WriteShiftReports(const std::filesystem::path& folder, std::string_view text) {
-  int shift = kFirstShift;
+constexpr std::size_t kMostShifts = 4;
+
+// The reports of shifts 42, 43, ...: the text cut at its first NUL bytes.
+std::vector<std::string_view> ShiftReports(std::string_view text) {
+  std::vector<std::string_view> reports;
   std::size_t at = 0;
   for (;;) {
     const std::size_t end = std::min(text.find('\0', at), text.size());
-    const auto part = text.substr(at, end - at);
-    fuzz::WriteFileBytes(ShiftFileName(folder, "0012", shift),
-                         std::span(reinterpret_cast<const std::uint8_t*>(part.data()), part.size()));
-    if (end >= text.size() || shift == kFirstShift + 3) return shift;
-    ++shift;
+    reports.push_back(text.substr(at, end - at));
+    if (end >= text.size() || reports.size() == kMostShifts) return reports;
     at = end + 1;
   }
 }
@@ -51,16 +53,15 @@ void CheckSummary(const std::string& summary, bool done) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
-  const auto folder = fuzz::ScratchFolder() / "summary";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-  const int last = WriteShiftReports(folder, text);
+  const auto reports = ShiftReports(text);
+  const int last = kFirstShift + static_cast<int>(reports.size()) - 1;
   SilentProgress progress;
   const char state = (data[0] & 1) ? '1' : '0';
-  const Outcome outcome = JoinShiftReports({folder, "0012", {kFirstShift, last}, state}, progress);
+  std::string summary;
+  const Outcome outcome = JoinShiftTexts({"el_gurnal", "0012", {kFirstShift, last}, state}, reports, summary, progress);
   fuzz::Require(outcome.code == kOk || outcome.code == kInternalError || outcome.code == kNotDone ||
                 outcome.code == kAborted);
-  CheckSummary(fuzz::ReadFileBytes(SummaryFileName(folder, "0012")), outcome.code == kOk);
+  CheckSummary(summary, outcome.code == kOk);
   return 0;
 }

@@ -40,6 +40,6 @@ void ParseLines(std::span<const std::uint8_t> bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   ParseLines(std::span(data, size));
-  fuzz::LoadAndCheck(LoadSprFile, "fuzz.spr", std::span(data, size));
+  fuzz::LoadAndCheck(LoadSprBytes, "fuzz.spr", std::span(data, size));
   return 0;
 }

@@ -49,7 +49,7 @@ void ShowInGroup(Service& service, std::uint8_t group, std::uint8_t entry, std::
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;
   VirtualClock clock;
-  VirtualPump pump(clock);
+  fuzz::LeapPump pump(clock);
   fuzz::FuzzLine line(clock, std::span(data + 3, size - 3));
   fuzz::YesDialogs dialogs;
   Service service(line, pump, dialogs);

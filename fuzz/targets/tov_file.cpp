@@ -3,6 +3,6 @@
 #include "goods_loader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  lmk::fuzz::LoadAndCheck(lmk::LoadTovFile, "fuzz.tov", std::span(data, size));
+  lmk::fuzz::LoadAndCheck(lmk::LoadTovBytes, "fuzz.tov", std::span(data, size));
   return 0;
 }

@@ -250,5 +250,67 @@ TEST_F(LoadTest, SprClearMarkerWithOpenShift) {
   EXPECT_TRUE(terminal.requests().empty());
 }
 
+struct SameLoadCase {
+  const char* name;
+  std::string file;  // its name gives the type
+  std::string bytes;
+  std::uint64_t first = 1;
+  std::uint64_t last = kToEndOfFile;
+};
+
+class InMemoryLoadTest : public LoadTest, public ::testing::WithParamInterface<SameLoadCase> {
+ protected:
+  struct Seen {
+    int code;
+    std::vector<sim::Bytes> requests;
+    std::vector<std::string> messages;
+  };
+  Seen Observed(int code) {
+    Seen seen{code, terminal.requests(), dialogs.messages()};
+    terminal.ForgetRequests();
+    dialogs.Clear();
+    return seen;
+  }
+};
+
+// The content in memory loads exactly as the file does: same code, frames and messages.
+TEST_P(InMemoryLoadTest, SendsAndShowsWhatTheFileLoadDoes) {
+  const auto& c = GetParam();
+  const auto file = GoodsFile(c.file, c.bytes);
+  const bool tov = file.extension() == ".tov";
+  const Seen fromFile = Observed(tov ? LoadTovFile(service, file, c.first, c.last)
+                                     : LoadSprFile(service, file, c.first, c.last));
+  const Seen inMemory = Observed(tov ? LoadTovBytes(service, c.bytes, file, c.first, c.last)
+                                     : LoadSprBytes(service, c.bytes, file, c.first, c.last));
+  EXPECT_EQ(inMemory.code, fromFile.code);
+  EXPECT_EQ(inMemory.requests, fromFile.requests);
+  EXPECT_EQ(inMemory.messages, fromFile.messages);
+  EXPECT_FALSE(fromFile.requests.empty() && fromFile.messages.empty());
+}
+
+std::string Records(int count) {
+  std::string file;
+  for (int i = 1; i <= count; ++i) file += TovRecord(Image(std::to_string(i)));
+  return file;
+}
+
+const std::string kSprLines =
+    "Header line\r\n*3;x;1;2\r\n12;46;Tea;x;12.5;x;x;x;3;x;3;;;;;;;\r\n13;47;Cake;x;7;x;x;x;16;x;9;;;;;;;\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, InMemoryLoadTest,
+    ::testing::Values(SameLoadCase{"Tov", "goods.tov", Records(3)},
+                      SameLoadCase{"TovRange", "goods.tov", Records(6), 3, 4},
+                      SameLoadCase{"TovRangeBeyondTheEnd", "goods.tov", Records(2), 5, 6},
+                      SameLoadCase{"TovClearMarker", "goods.tov", Records(2) + kClearMarker},
+                      SameLoadCase{"TovShortTail", "goods.tov", Records(2) + "0123456789"},
+                      SameLoadCase{"TovEmpty", "goods.tov", ""},
+                      SameLoadCase{"Spr", "goods.spr", kSprLines},
+                      SameLoadCase{"SprRange", "goods.spr", kSprLines, 3, 3},
+                      SameLoadCase{"SprRangeBeyondTheEnd", "goods.spr", kSprLines, 7, 9},
+                      SameLoadCase{"SprBareLf", "goods.spr", kSprLines + "bare lf\n"},
+                      SameLoadCase{"SprClearMarker", "goods.spr", "$$$CLR\r\n" + kSprLines}),
+    CaseName<SameLoadCase>);
+
 }  // namespace
 }  // namespace lmk::test

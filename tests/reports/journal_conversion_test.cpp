@@ -80,6 +80,15 @@ TEST_P(JournalEndingTest, LeavesTheseBytes) {
   EXPECT_EQ(outcome.message, GetParam().structureMessage ? FileMessage(kWrongStructureText, journalFile) : "");
 }
 
+TEST_P(JournalEndingTest, InMemoryLeavesTheSameBytes) {
+  std::string report;
+  SilentProgress progress;
+  const Outcome outcome = ConvertJournalText(GetParam().journal, journalFile, report, progress);
+  EXPECT_EQ(outcome.code, GetParam().code);
+  EXPECT_EQ(report, GetParam().report);
+  EXPECT_EQ(outcome.message, GetParam().structureMessage ? FileMessage(kWrongStructureText, journalFile) : "");
+}
+
 std::vector<std::string> Repeated(const std::string& record, int times) {
   return std::vector<std::string>(static_cast<std::size_t>(times), record);
 }

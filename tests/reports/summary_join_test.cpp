@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "report_texts.h"
 #include "shift_reports.h"
 #include "summary_join.h"
@@ -22,9 +25,29 @@ class AbortAtShift : public WorkProgress {
 
 class SummaryJoinTest : public ::testing::Test {
  protected:
+  // Joins the files, and checks that the same reports joined in memory give the same
+  // outcome and bytes.
   Outcome Join(int first, int last, char state = '0') {
+    const SummaryJob job{folder.path(), "0012", {first, last}, state};
     SilentProgress progress;
-    return JoinShiftReports({folder.path(), "0012", {first, last}, state}, progress);
+    const Outcome outcome = JoinShiftReports(job, progress);
+    if (std::filesystem::is_regular_file(SummaryFileName(folder.path(), "0012"))) ExpectSameInMemory(job, outcome);
+    return outcome;
+  }
+  void ExpectSameInMemory(const SummaryJob& job, const Outcome& fromFiles) {
+    std::vector<std::string> texts;  // up to the first missing report
+    for (int shift = job.range.first; shift <= job.range.last; ++shift) {
+      const auto text = ReadFile(ShiftFileName(folder.path(), "0012", shift));
+      if (!text) break;
+      texts.push_back(*text);
+    }
+    const std::vector<std::string_view> reports(texts.begin(), texts.end());
+    std::string summary;
+    SilentProgress progress;
+    const Outcome outcome = JoinShiftTexts(job, reports, summary, progress);
+    EXPECT_EQ(outcome.code, fromFiles.code);
+    EXPECT_EQ(outcome.message, fromFiles.message);
+    EXPECT_EQ(summary, Summary());
   }
   std::string Summary() const { return ReadFile(SummaryFileName(folder.path(), "0012")).value_or("<none>"); }
   void Shift(int shift, const std::vector<std::string>& lines) { WriteShiftReport(folder.path(), shift, lines); }
