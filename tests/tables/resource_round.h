@@ -1,11 +1,14 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <string>
 
 #include "baud_rates.h"
 #include "cp1251.h"
 #include "handlers.h"
+#include "process_resources.h"
 #include "scripted_dialogs.h"
 #include "table_handlers.h"
 
@@ -79,5 +82,18 @@ inline constexpr bool kResidentMemoryComparable = true;
 #else
 inline constexpr bool kResidentMemoryComparable = true;
 #endif
+
+// The descriptors held and the resident memory at one moment, for a later moment to match.
+struct ResourceMark {
+  std::size_t descriptors = OpenDescriptorCount();
+  std::size_t residentKb = ResidentKb();
+
+  void ExpectNoGrowth() const {
+    EXPECT_EQ(OpenDescriptorCount(), descriptors);
+    if (kResidentMemoryComparable) {
+      EXPECT_LE(ResidentKb(), residentKb + kResidentNoiseKb);
+    }
+  }
+};
 
 }  // namespace lmk::test

@@ -4,7 +4,6 @@
 
 #include "baud_rates.h"
 #include "handlers.h"
-#include "process_resources.h"
 #include "resource_round.h"
 #include "scripted_dialogs.h"
 #include "simulator_process.h"
@@ -32,16 +31,12 @@ TEST(ResourcesEndToEnd, ManyActionsOverAPseudoTerminalHoldNoMoreDescriptorsOrMem
 
   ResourceRound round(service, dialogs);
   round.Run(100);
-  const std::size_t descriptors = OpenDescriptorCount();
-  const std::size_t residentKb = ResidentKb();
+  const ResourceMark mark;
   round.Run(900);
 
   EXPECT_EQ(round.succeeded(), round.actions()) << "every action must really run";
   EXPECT_FALSE(line.IsOpen());
-  EXPECT_EQ(OpenDescriptorCount(), descriptors);
-  if (kResidentMemoryComparable) {
-    EXPECT_LE(ResidentKb(), residentKb + kResidentNoiseKb);
-  }
+  mark.ExpectNoGrowth();
 }
 
 }  // namespace

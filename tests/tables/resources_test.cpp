@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "console_fixture.h"
-#include "process_resources.h"
 #include "resource_round.h"
 
 namespace lmk::test {
@@ -23,8 +22,7 @@ TEST_F(ResourcesTest, ManyActionsHoldNoMoreDescriptorsOrMemory) {
   ResourceRound round(service, dialogs);
   round.Run(1000);
   ForgetRecords();
-  const std::size_t descriptors = OpenDescriptorCount();
-  const std::size_t residentKb = ResidentKb();
+  const ResourceMark mark;
 
   for (int block = 0; block < 9; ++block) {
     round.Run(1000);
@@ -34,10 +32,7 @@ TEST_F(ResourcesTest, ManyActionsHoldNoMoreDescriptorsOrMemory) {
   EXPECT_EQ(round.actions(), 10'000u);
   EXPECT_EQ(round.succeeded(), round.actions()) << "every action must really run";
   EXPECT_FALSE(line.IsOpen());
-  EXPECT_EQ(OpenDescriptorCount(), descriptors);
-  if (kResidentMemoryComparable) {
-    EXPECT_LE(ResidentKb(), residentKb + kResidentNoiseKb);
-  }
+  mark.ExpectNoGrowth();
 }
 
 }  // namespace
