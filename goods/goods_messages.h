@@ -37,6 +37,7 @@ inline constexpr auto kSprStructure = cp1251("Ошибка структуры ф
 inline constexpr auto kLineSuffix = cp1251(")\r Запись ");
 inline constexpr auto kRecordAt = cp1251("Запись: ");
 inline constexpr auto kPositionAt = cp1251(", позиция: ");
+inline constexpr auto kSkippedFaulty = cp1251("\rПропущено сбойных записей: ");
 inline constexpr auto kRangeOfRecords = cp1251("Ошибка задания диапазона записей");
 inline constexpr auto kClearWithShift = cp1251(
     "Для загрузки БД требуется очистка БД товаров.\r Это запрещено, т.к. открыта смена");
@@ -66,5 +67,9 @@ inline constexpr auto kNoNumber = cp1251("Не введен номер запи�
 inline constexpr auto kNotDigits = cp1251("В строке есть не цифры");
 inline constexpr auto kRecordNumberShown = cp1251("Номер записи: ");
 inline constexpr auto kStartReached = cp1251("Достигнуто начало БД");
+// A replacing write failed after the old slot was deleted: the old record written back, or not.
+inline constexpr auto kOldRecordRestored = cp1251("Запись не записана, прежняя запись восстановлена");
+inline constexpr auto kRecordWithCode = cp1251("Запись с кодом ");
+inline constexpr auto kNotRestored = cp1251(" удалена из ЛМК и не восстановлена");
 
 }  // namespace lmk::goods_text

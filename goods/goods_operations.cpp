@@ -112,7 +112,9 @@ int GoodsOperations::Add(Service& service) {
   }
   const auto question = exists ? goods_text::kAddOverExisting.str() : goods_text::kAddRecord.str();
   if (!service.dialogs.Ask(question, goods_text::kRequestCaption)) return kNotDone;
-  return ReplaceGoodsRecord(service, working_, exists ? &slot : nullptr, false);
+  if (!exists) return ReplaceGoodsRecord(service, working_, nullptr, false);
+  const ReplacedSlot replaced{slot, std::nullopt};
+  return ReplaceGoodsRecord(service, working_, &replaced, false);
 }
 
 int GoodsOperations::RecordByCode(Service& service, int mode) {

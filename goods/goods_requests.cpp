@@ -81,7 +81,8 @@ int FindGoodsCode(Service& service, std::string_view code, std::string& number) 
   const auto frame = service.link.LastFrame();
   if (frame.size() < kFindAnswerLength) return kInternalError;
   const std::string slot(frame.begin() + kDataPosition, frame.begin() + kDataPosition + kSlotWidth);
-  if (!IsDigitRun(slot)) return kRefusedCan;
+  // Only the terminal's CAN says "no such code"; an answer that makes no sense is no answer.
+  if (!IsDigitRun(slot)) return kInternalError;
   number = slot;
   return kOk;
 }

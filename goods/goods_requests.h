@@ -17,6 +17,7 @@ int ClearGoodsBase(Service& service);
 // "21" for a slot number of up to six digits.
 int DeleteGoodsRecord(Service& service, std::string_view number);
 // "22" for a code of up to eight digits; on kOk `number` holds the six-digit slot number.
+// kRefusedCan is the terminal's "no such code"; an answer without six digits is kInternalError.
 int FindGoodsCode(Service& service, std::string_view code, std::string& number);
 // "23" with the record encoded; a failed check shows its message and gives kRefusedCan.
 int WriteGoodsRecord(Service& service, const GoodsRecord& record);

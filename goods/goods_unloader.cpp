@@ -1,6 +1,8 @@
 #include "goods_unloader.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "digits.h"
 #include "file_names.h"
@@ -51,8 +53,15 @@ std::optional<std::filesystem::path> ChooseResultFile(Service& service) {
   return chosen;
 }
 
+// Whether the file may be written; a folder that cannot be searched cannot hold it.
 bool ConfirmOverwrite(Service& service, const std::filesystem::path& path) {
-  if (!std::filesystem::exists(path)) return true;
+  std::error_code error;
+  const bool exists = std::filesystem::exists(path, error);
+  if (error) {
+    service.dialogs.ShowMessage(goods_text::kCannotCreate + DisplayName(path) + ")");
+    return false;
+  }
+  if (!exists) return true;
   return service.dialogs.Ask(goods_text::kFilePrefix + DisplayName(path) + goods_text::kExistsOverwrite,
                              goods_text::kRequestCaption);
 }

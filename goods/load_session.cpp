@@ -6,6 +6,7 @@
 #include "goods_messages.h"
 #include "goods_requests.h"
 #include "result_codes.h"
+#include "result_messages.h"
 #include "shift.h"
 
 namespace lmk {
@@ -118,7 +119,13 @@ int LoadSession::Finish() {
   reader_.Close();
   HideProgress();
   const int ended = SendEndOfLoad(service_, true);
-  return ended == kRefusedCan ? kAbortedGoodsFull : ended;
+  // "Прервать" cut the confirmation wait short; the wait has acknowledged and drained.
+  if (ended == kInternalError && service_.state.AbortFlag == 1) return kAborted;
+  if (ended == kRefusedCan) return kAbortedGoodsFull;
+  if (ended != kOk || faultySkipped == 0) return ended;
+  service_.dialogs.ShowMessage(*ResultMessage(kOk) + goods_text::kSkippedFaulty +
+                               std::to_string(faultySkipped));
+  return kAlreadyReported;
 }
 
 }  // namespace lmk

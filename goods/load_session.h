@@ -28,6 +28,8 @@ class LoadSession {
   std::uint64_t first() const { return first_; }
   std::uint64_t last() const { return last_; }
   bool clear = false;
+  // Live records the load left out because their fields are not valid.
+  std::uint64_t faultySkipped = 0;
 
   // Opens the file and asks "Продолжить?"; a ResultCode when the load ends here.
   std::optional<int> OpenAndConfirm();
@@ -48,7 +50,8 @@ class LoadSession {
   int FailWithName(std::string_view prefix, std::string_view suffix = {});
   // Sends one record image; a ResultCode when the load ends here.
   std::optional<int> SendRecord(std::string image, bool first);
-  // The range is done: end-of-load record with confirmation.
+  // The range is done: end-of-load record with confirmation. Faulty records left out are
+  // counted in the success message, which is then shown here (kAlreadyReported).
   int Finish();
 
  private:

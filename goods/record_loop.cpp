@@ -47,9 +47,9 @@ class RecordLoop {
   std::optional<int> Pass() {
     if (start_ == RecordStart::kByCode) {
       if (ShowNumber()) return kOk;
-      return Step(ReadGoodsRecord(service_, number_, working_));
+      return Step(ReadGoodsRecord(service_, number_, working_, &read_));
     }
-    const int read = ReadGoodsRecord(service_, number_, working_);
+    const int read = ReadGoodsRecord(service_, number_, working_, &read_);
     if (read == kOk && ShowNumber()) return kOk;
     return Step(read);
   }
@@ -110,7 +110,8 @@ class RecordLoop {
       return kNotDone;
     }
     if (!service_.dialogs.Ask(goods_text::kSaveChanges, goods_text::kRequestCaption)) return kNotDone;
-    return ReplaceGoodsRecord(service_, working_, &number_, true);
+    const ReplacedSlot replaced{number_, read_};
+    return ReplaceGoodsRecord(service_, working_, &replaced, true);
   }
 
   Service& service_;
@@ -119,12 +120,34 @@ class RecordLoop {
   RecordStart start_;
   int mode_;
   std::string number_;
+  std::string read_;  // the record shown, as the terminal sent it
   Direction direction_ = Direction::kNone;
 };
 
+// The old record of a slot about to be deleted; a faulty one is kept as it is, since the
+// user means to replace it. A ResultCode.
+int ReadOldRecord(Service& service, const std::string& number, std::string& image) {
+  GoodsRecord scratch;
+  const int read = ReadGoodsRecord(service, number, scratch, &image);
+  return read == kRecordFaulty ? kOk : read;
+}
+
+// The new record did not go in after the old one was deleted: the old one goes back in,
+// and the user learns whether the terminal holds it again.
+void WriteBack(Service& service, std::string image) {
+  BlankNameControls(image);
+  if (WriteGoodsImage(service, image) == kOk) {
+    service.dialogs.ShowMessage(goods_text::kOldRecordRestored);
+    return;
+  }
+  std::string code = image.substr(14, 8);
+  StripLeadingZeros(code, '0');
+  service.dialogs.ShowMessage(goods_text::kRecordWithCode + code + goods_text::kNotRestored);
+}
+
 }  // namespace
 
-int ReplaceGoodsRecord(Service& service, GoodsRecord& working, const std::string* number,
+int ReplaceGoodsRecord(Service& service, GoodsRecord& working, const ReplacedSlot* replaced,
                        bool editing) {
   working.mark.assign(1, '7');
   const EncodedRecord encoded = EncodeGoodsRecord(working);
@@ -132,12 +155,19 @@ int ReplaceGoodsRecord(Service& service, GoodsRecord& working, const std::string
     service.dialogs.ShowMessage(encoded.refusal);
     return kRefusedCan;
   }
-  if (number != nullptr) {
-    const int deleted = DeleteGoodsRecord(service, *number);
+  std::string old;
+  if (replaced != nullptr) {
+    if (replaced->image) {
+      old = *replaced->image;
+    } else if (const int read = ReadOldRecord(service, replaced->number, old); read != kOk) {
+      return read;
+    }
+    const int deleted = DeleteGoodsRecord(service, replaced->number);
     if (editing && deleted == kRefusedCan) return kAbortedGoodsFull;
     if (deleted != kOk) return deleted;
   }
   const int written = WriteGoodsImage(service, encoded.image);
+  if (written != kOk && replaced != nullptr) WriteBack(service, old);
   return written == kRefusedB ? kAbortedGoodsFull : written;
 }
 

@@ -12,9 +12,14 @@ namespace {
 constexpr int kGoOn = -1;
 constexpr int kPassEnds = -2;
 
-// Reads record k and judges it: kGoOn with a whole good record in `record`, kPassEnds at
-// the end of the file or the clear marker, else the load's ResultCode.
-int NextTovRecord(LoadSession& load, std::uint64_t k, std::string& record) {
+// Only a live record is sent, and only one whose fields are valid: a deleted slot is left
+// out whatever it holds, a faulty one (live, with fields that are not valid) is counted.
+enum class Sending { kSend, kDeleted, kFaulty };
+
+// Reads record k and judges it: kGoOn with a whole record ending in CR LF in `record` and
+// whether it goes out in `sending`, kPassEnds at the end of the file or the clear marker,
+// else the load's ResultCode.
+int NextTovRecord(LoadSession& load, std::uint64_t k, std::string& record, Sending& sending) {
   const std::size_t got = load.reader().Read(kTovRecordSize, record);
   if (load.reader().Failed()) return load.FailWithName(goods_text::kFileFault);
   if (got == 0) {
@@ -29,13 +34,14 @@ int NextTovRecord(LoadSession& load, std::uint64_t k, std::string& record) {
     }
     return load.FailWithName(goods_text::kStructure, "\r" + RecordPosition(k, got));
   }
-  switch (CheckTovRecord(record)) {
-    case TovCheck::kNoLineEnd:
-      return load.FailWithName(goods_text::kFormat, "\r" + RecordPosition(k, kTovRecordSize));
-    case TovCheck::kBadData:
-      return load.FailWithName(goods_text::kBadData, "\r" + RecordPosition(k, kTovRecordSize));
-    case TovCheck::kGood:
-      break;
+  const TovCheck check = CheckTovRecord(record);
+  if (check == TovCheck::kNoLineEnd) {
+    return load.FailWithName(goods_text::kFormat, "\r" + RecordPosition(k, kTovRecordSize));
+  }
+  if (record[0] != '7') {
+    sending = Sending::kDeleted;
+  } else {
+    sending = check == TovCheck::kGood ? Sending::kSend : Sending::kFaulty;
   }
   return kGoOn;
 }
@@ -47,11 +53,12 @@ bool SeekFirst(LoadSession& load) {
 int CheckPass(LoadSession& load) {
   if (!SeekFirst(load)) return load.FailWithName(goods_text::kFileFault);
   std::string record;
+  Sending sending = Sending::kSend;
   for (std::uint64_t k = load.first(); k <= load.last(); ++k) {
     if (const auto aborted = load.AbortIfAsked()) return *aborted;
     load.ShowRecord(k);
     load.KeepAlive(k);
-    const int judged = NextTovRecord(load, k, record);
+    const int judged = NextTovRecord(load, k, record, sending);
     if (judged == kPassEnds) break;
     if (judged != kGoOn) return judged;
     if (k == kToEndOfFile) break;
@@ -63,13 +70,15 @@ int LoadPass(LoadSession& load) {
   if (!SeekFirst(load)) return load.FailWithName(goods_text::kFileFault);
   load.StartLoad();
   std::string record;
+  Sending sending = Sending::kSend;
   for (std::uint64_t k = load.first(); k <= load.last(); ++k) {
     if (const auto aborted = load.AbortIfAsked()) return *aborted;
     if ((k - load.first()) % 3 == 0) load.ShowRecord(k);
-    const int judged = NextTovRecord(load, k, record);
+    const int judged = NextTovRecord(load, k, record, sending);
     if (judged == kPassEnds) break;
     if (judged != kGoOn) return judged;
-    if (record[0] == '7') {
+    if (sending == Sending::kFaulty) ++load.faultySkipped;
+    if (sending == Sending::kSend) {
       record.resize(78);
       if (const auto ended = load.SendRecord(record, k == load.first())) return *ended;
     }

@@ -119,8 +119,8 @@ const std::vector<Operation>& AllOperations() {
       // Look the code up, write the new record.
       {"Add", 2, BitBtn5Click, "", "23", 1, 1, true, 500, kAbortable, kAnswer, kSecondPhase, 0,
        Image("99", "Added")},
-      // Look the code up, find it in slot 3, delete that, write the new record.
-      {"AddOverCode", 2, BitBtn5Click, "", "23", 1, 2, false, 500, kAbortable, kAnswer,
+      // Look the code up, find it in slot 3, read that, delete it, write the new record.
+      {"AddOverCode", 2, BitBtn5Click, "", "23", 1, 3, false, 500, kAbortable, kAnswer,
        kSecondPhase, 3, Image("3", "Added")},
   };
   return operations;
@@ -142,6 +142,7 @@ struct Cell {
   std::uint32_t longestMs = 0;
   std::uint32_t shortestMs = 0;
   std::vector<std::string> before;  // messages the operation shows before the dispatch's
+  bool restored = false;            // the replaced record was written back
 };
 
 void PrintTo(const Cell& c, std::ostream* os) { *os << c.operation << "_" << c.fault; }
@@ -219,7 +220,7 @@ class GoodsMatrixTest : public TablesTest, public ::testing::WithParamInterface<
     return live;
   }
 
-  std::vector<std::string> ExpectedLive(const Operation& op, Progress progress) {
+  std::vector<std::string> ExpectedLive(const Operation& op, Progress progress, bool restored) {
     std::vector<std::string> live;
     if (IsLoad(op)) {
       const int n = progress == Progress::kNone         ? 0
@@ -233,11 +234,13 @@ class GoodsMatrixTest : public TablesTest, public ::testing::WithParamInterface<
     }
     const bool done = progress == Progress::kThroughFault || progress == Progress::kWhole;
     if (op.name == "Clear" && done) return live;
-    // A replaced slot is deleted before the write: a failed write leaves it gone.
+    // A replaced slot is deleted before the write; a failed write puts it back after the
+    // last slot when the terminal takes it.
     for (int i = 1; i <= kRecords; ++i) {
       if (i != op.replacedSlot || progress == Progress::kNone) live.push_back(TovImage(i));
     }
     if (done && !op.written.empty()) live.push_back(op.written);
+    if (restored) live.push_back(TovImage(op.replacedSlot));
     return live;
   }
 
@@ -280,7 +283,7 @@ TEST_P(GoodsMatrixTest, ShowsTheMessageWithinTheTriesKeepsWhatCameBeforeAndResto
   EXPECT_FALSE(service.form.Label5.visible);
   EXPECT_EQ(service.state.AbortFlag, 0);
   EXPECT_EQ(base().armedLeft(), 0u) << "the midway request never came";
-  EXPECT_EQ(Live(), ExpectedLive(op, c.progress));
+  EXPECT_EQ(Live(), ExpectedLive(op, c.progress, c.restored));
   if (op.name == "Unload") {
     EXPECT_EQ(ReadBytes(output), ExpectedFile(c.progress));
   }
@@ -350,12 +353,30 @@ Cell CellOf(const Operation& op, const Fault& fault) {
   return cell;
 }
 
+// A write that fails after the old slot was deleted is followed by the old record written
+// back: the user is told whether it is in the terminal again.
+Cell WithWriteBack(const Operation& op, const Fault& fault, Cell cell) {
+  const bool writeFailed = fault.where == Where::kMidway && cell.code != kOk &&
+                           fault.kind != GoodsFaultKind::kLate;
+  if (op.replacedSlot == 0 || !writeFailed) return cell;
+  const std::string code = std::to_string(op.replacedSlot);
+  if (fault.name == "HungUpMidway" || fault.kind == GoodsFaultKind::kSilenceOn) {
+    cell.before = {cp1251("Запись с кодом ") + code + cp1251(" удалена из ЛМК и не восстановлена")};
+    cell.longestMs += fault.name == "HungUpMidway" ? 0 : op.midway.LongestMs();
+    cell.shortestMs += fault.name == "HungUpMidway" ? 0 : op.midway.ShortestMs();
+    return cell;
+  }
+  cell.before = {cp1251("Запись не записана, прежняя запись восстановлена")};
+  cell.restored = true;
+  return cell;
+}
+
 std::vector<Cell> AllCells() {
   std::vector<Cell> cells;
   for (const auto& op : AllOperations()) {
     for (const auto& fault : AllFaults()) {
       if (op.startFaults || fault.where == Where::kMidway || fault.name == "None") {
-        cells.push_back(CellOf(op, fault));
+        cells.push_back(WithWriteBack(op, fault, CellOf(op, fault)));
       }
     }
   }

@@ -91,11 +91,31 @@ INSTANTIATE_TEST_SUITE_P(
         TovFaultCase{"ShortTail", Two() + "0123456789", cp1251("Ошибка структуры файла БД \r("),
                      cp1251("\rЗапись: 3, позиция: 10 ")},
         TovFaultCase{"NoCrLf", Two() + Image("3") + "\n\n", cp1251("Ошибка формата файла БД \r("),
-                     cp1251("\rЗапись: 3, позиция: 80 ")},
-        TovFaultCase{"BadDepartment", Two() + TovRecord(Image("3").replace(72, 2, "17")),
-                     cp1251("Недопустимые данные в файла БД \r("),
                      cp1251("\rЗапись: 3, позиция: 80 ")}),
     CaseName<TovFaultCase>);
+
+// What "6.Выгрузить БД товаров" wrote loads back: a deleted slot goes out unread whatever
+// it holds, a faulty one (live, with a department of 17) is left out and counted.
+TEST_F(LoadTest, UnloadedDeletedAndFaultySlotsAreLeftOut) {
+  Fill(2);
+  base().Store("0" + std::string(77, 'x'));
+  base().Store(Image("4").replace(72, 2, "17"));
+  base().Store(Image("5"));
+  const auto file = folder.path() / "bd_tovar" / "unloaded.tov";
+  dialogs.ChooseNextFile(file);
+  ASSERT_EQ(Run(5, 0, "1-5"), kOk);
+  base().Clear();
+  terminal.ForgetRequests();
+  dialogs.Clear();
+  dialogs.ChooseNextFile(file);
+  EXPECT_EQ(Run(0), kAlreadyReported);
+  EXPECT_EQ(dialogs.messages(),
+            (std::vector<std::string>{cp1251("Успешно выполнено\rПропущено сбойных записей: 1")}));
+  EXPECT_EQ(Commands(), (std::vector<std::string>{"25", "25", "25", "25"}));
+  ASSERT_EQ(base().used(), 3u);
+  EXPECT_EQ(*base().Slot(3), Image("5"));
+  EXPECT_EQ(base().endsOfLoad, 1);
+}
 
 TEST_F(LoadTest, EmptyFileIsOutsideTheRange) {
   EXPECT_EQ(Load("empty.tov", ""), kNotDone);
@@ -179,6 +199,17 @@ TEST_F(LoadTest, AbortLeavesTheAckOnTheWireAndNoEndOfLoad) {
   EXPECT_EQ(Load("goods.tov", file), kAborted);
   EXPECT_EQ(base().used(), 4u);
   EXPECT_EQ(base().endsOfLoad, 0);
+  EXPECT_EQ(terminal.requests().back(), kAckFrame);
+}
+
+// Every record went; "Прервать" during the wait for the end-of-load record's confirmation.
+TEST_F(LoadTest, AbortWhileTheEndOfLoadWaitsIsAnAbort) {
+  base().Arm("25", 3, {sim::GoodsFaultKind::kSilence, 0});
+  pump.OnPump([this](std::uint64_t) {
+    if (CountOf("25") == 3) service.state.AbortFlag = 1;
+  });
+  EXPECT_EQ(Load("goods.tov", TovRecord(Image("1")) + TovRecord(Image("2"))), kAborted);
+  EXPECT_EQ(base().used(), 2u);
   EXPECT_EQ(terminal.requests().back(), kAckFrame);
 }
 
@@ -304,6 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SameLoadCase{"TovRangeBeyondTheEnd", "goods.tov", Records(2), 5, 6},
                       SameLoadCase{"TovClearMarker", "goods.tov", Records(2) + kClearMarker},
                       SameLoadCase{"TovShortTail", "goods.tov", Records(2) + "0123456789"},
+                      SameLoadCase{"TovFaultySlot", "goods.tov",
+                                   Records(2) + TovRecord(Image("3").replace(72, 2, "17"))},
                       SameLoadCase{"TovEmpty", "goods.tov", ""},
                       SameLoadCase{"Spr", "goods.spr", kSprLines},
                       SameLoadCase{"SprRange", "goods.spr", kSprLines, 3, 3},

@@ -166,7 +166,7 @@ TEST_F(GoodsTest, AddOverAnExistingCodeDeletesTheOldSlot) {
   EXPECT_EQ(Run(kAddEntry), kOk);
   EXPECT_EQ(dialogs.questions().at(0).text,
             cp1251("Добавить запись? \rСтарая запись с данным кодом уже существует и будет удалена"));
-  EXPECT_EQ(Commands(), (std::vector<std::string>{"22", "21", "23"}));
+  EXPECT_EQ(Commands(), (std::vector<std::string>{"22", "24", "21", "23"}));
   EXPECT_EQ(base().Slot(2)->at(0), '0');
   EXPECT_EQ(base().Slot(4)->substr(62, 10), "0000000100");
 }
@@ -187,6 +187,16 @@ TEST_F(GoodsTest, AddWithASilentLookupWritesNothing) {
   editor.Then([](GoodsRecord& r) { return SaveWith(r, "2", "0000000100"); });
   EXPECT_EQ(Run(kAddEntry), kNoAnswer);
   EXPECT_EQ(CountOf("23"), 0);
+  EXPECT_EQ(base().used(), 3u);
+}
+
+// An answer without a slot number is no "no such code": nothing is written beside the old record.
+TEST_F(GoodsTest, AddWithAMalformedLookupWritesNothing) {
+  Fill(3);
+  terminal.faults().nextAnswerData = "00002A";
+  editor.Then([](GoodsRecord& r) { return SaveWith(r, "2", "0000000100"); });
+  EXPECT_EQ(Run(kAddEntry), kInternalError);
+  EXPECT_EQ(Commands(), (std::vector<std::string>{"22"}));
   EXPECT_EQ(base().used(), 3u);
 }
 

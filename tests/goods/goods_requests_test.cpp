@@ -167,7 +167,7 @@ TEST_F(GoodsTest, FindTakesSixDigitsOrRefuses) {
   EXPECT_EQ(FindGoodsCode(service, "2", slot), kOk);
   EXPECT_EQ(slot, "000002");
   terminal.faults().nextAnswerData = "00012A";
-  EXPECT_EQ(FindGoodsCode(service, "2", slot), kRefusedCan);
+  EXPECT_EQ(FindGoodsCode(service, "2", slot), kInternalError);
   base().Arm("22", 1, {sim::GoodsFaultKind::kShortAnswer, 0});
   EXPECT_EQ(FindGoodsCode(service, "2", slot), kInternalError);
   EXPECT_EQ(FindGoodsCode(service, "9", slot), kRefusedCan);

@@ -97,6 +97,18 @@ TEST_F(UnloadTest, FailedWriteIsReported) {
             cp1251("Ошибка работы с файлом БД \r(") + Target("full.tov").string() + ")");
 }
 
+// A folder the system cannot search (a link to itself here; no search permission acts the
+// same) is a file that cannot be created, not an exception.
+TEST_F(UnloadTest, FolderThatCannotBeSearchedIsReported) {
+  Fill(1);
+  std::filesystem::create_directory_symlink("loop", Target("loop"));
+  const auto file = Target("loop") / "out.tov";
+  EXPECT_EQ(Unload("1-1", file), kNotDone);
+  EXPECT_EQ(dialogs.messages(),
+            (std::vector<std::string>{cp1251("Не могу создать файл \r(") + file.string() + ")"}));
+  EXPECT_TRUE(dialogs.questions().empty());
+}
+
 TEST_F(UnloadTest, AbortKeepsWhatWasWritten) {
   Fill(10);
   base().Arm("24", 4, {sim::GoodsFaultKind::kAbortPoint, 0});
