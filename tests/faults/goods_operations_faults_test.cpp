@@ -289,7 +289,7 @@ TEST_P(GoodsMatrixTest, ShowsTheMessageWithinTheTriesKeepsWhatCameBeforeAndResto
   }
 }
 
-// The outcome the Parts give each operation under each fault.
+// The outcome each operation ends with under each fault.
 Cell CellOf(const Operation& op, const Fault& fault) {
   const bool load = IsLoad(op);
   const bool start = fault.where == Where::kStart;
