@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
+#include <iterator>
+#include <set>
+#include <utility>
 
 #include "journal_fixture.h"
-#include "journal_record.h"
 
 namespace lmk::test {
 namespace {
@@ -110,9 +110,9 @@ TEST_F(JournalTest, RefusedRangesSendNothingAfterTheInformation) {
       cp1251("Не выполнено (неверные данные, недопустимое состояние ЛМК \r"
              "или нет запрошенных данных)")};
   const std::pair<const char*, std::vector<std::string>> ranges[] = {
-      {"0-10", badRange},      {"10-5", badRange},   {"1-", badRange},
-      {"-5", badRange},        {"1234567-9", badRange}, {"12a-20", badRange},
-      {"5", badRange},         {"1-2-3", badRange},
+      {"0-10", badRange},   {"10-5", badRange},      {"1-", badRange},
+      {"-5", badRange},     {"1234567-9", badRange}, {"12a-20", badRange},
+      {"5", badRange},      {"1-2-3", badRange},
       {"999999-999999", empty},  // 999999 ends a reading: no record is left
   };
   WriteBytes(File("00120045.prt"), "old");
