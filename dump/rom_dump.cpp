@@ -3,6 +3,7 @@
 #include "cp1251.h"
 #include "dump_file.h"
 #include "form_controls.h"
+#include "journal_texts.h"
 #include "result_messages.h"
 #include "port_status.h"
 
@@ -13,10 +14,6 @@ namespace {
 constexpr std::uint8_t kStartByte = '9';
 constexpr int kSilentReadsAtEnd = 500;
 constexpr unsigned kProgressEvery = 151;
-
-std::string CannotCreateDumpFile(const std::filesystem::path& path) {
-  return std::string(cp1251("Не могу создать файл ЭЖ \r(")) + path.string() + ")";
-}
 
 std::string Unloaded(unsigned count) { return cp1251("Выгружено: ") + std::to_string(count); }
 
@@ -72,13 +69,13 @@ Ending ReceiveBytes(Service& service, DumpFile& file, unsigned& count) {
 void Transfer(Service& service) {
   auto& form = service.form;
   const std::filesystem::path path = DumpFilePath(service.state.WorkingFolder);
-  form.Label8.caption = cp1251("Выгрузка файла дампа: ") + path.string();
+  form.Label8.caption = cp1251("Выгрузка файла дампа: ") + ShownPath(path);
   form.Label9.caption = cp1251("Начало выгрузки");
   Show(form, {&MainForm::Label9});
   PumpWait(service.pump, 0);
   DumpFile file(path);
   if (!file.ok()) {
-    service.dialogs.ShowMessage(CannotCreateDumpFile(path));
+    service.dialogs.ShowMessage(CannotCreateJournalFile(path));
     return;
   }
   unsigned count = 0;
@@ -93,7 +90,7 @@ void Transfer(Service& service) {
   service.port.ClosePort();
   // A dump that did not reach the disk whole is not reported as finished.
   if (ending == Ending::kFileFailed || !closed) {
-    service.dialogs.ShowMessage(CannotCreateDumpFile(path));
+    service.dialogs.ShowMessage(CannotCreateJournalFile(path));
   } else {
     service.dialogs.ShowMessage(cp1251("Завершено"));
   }

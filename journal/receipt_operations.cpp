@@ -82,8 +82,11 @@ int UnloadReceipt(Service& service, JournalClock& clock, int receipt, int firstR
   if (code != kOk) return code;
   // Only an empty range is nothing to do; a refusal during the transfer stays a refusal.
   if (lastRecord < firstRecord) return kOk;
-  return UnloadJournal(service, clock, info, firstRecord, lastRecord,
-                       JournalFilePath(service.state, info, ReceiptExtension(receipt)));
+  const int result = UnloadJournal(service, clock, info, firstRecord, lastRecord,
+                                   JournalFilePath(service.state, info, ReceiptExtension(receipt)));
+  // The unload hid the value field; the next receipt number is typed there.
+  Show(service.form, {&MainForm::Edit1});
+  return result;
 }
 
 }  // namespace

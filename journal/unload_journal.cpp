@@ -70,14 +70,19 @@ Outcome WriteJournal(Service& service, JournalWriter& writer, const JournalInfo&
 
 int UnloadJournal(Service& service, JournalClock& clock, const JournalInfo& info, int first,
                   int last, const std::filesystem::path& file) {
-  if (first < 1 || last < first) return kRefusedCan;
-  // "999999" ends a reading: it is never asked for as a record.
+  // "999999" ends a reading: it is never asked for as a record, so a range that holds
+  // nothing else is empty.
   last = std::min(last, kLastRecordNumber);
+  if (first < 1 || last < first) return kRefusedCan;
   std::error_code error;
-  if (std::filesystem::exists(file, error) &&
-      !service.dialogs.Ask(OverwriteQuestion(file), kQuestionTitle)) {
+  const bool exists = std::filesystem::exists(file, error);
+  // A folder that cannot be searched: whether the file is there is unknown, so it is not
+  // opened (which would empty it unasked).
+  if (error) {
+    service.dialogs.ShowMessage(CannotCreateJournalFile(file));
     return kNotDone;
   }
+  if (exists && !service.dialogs.Ask(OverwriteQuestion(file), kQuestionTitle)) return kNotDone;
   JournalWriter writer(file);
   if (!writer.ok()) {
     service.dialogs.ShowMessage(CannotCreateJournalFile(file));

@@ -37,6 +37,12 @@ Reply FaultyRecord(const RecordFault& fault, const std::string& record, Terminal
     case RecordFaultKind::kRefusal: return Reply::Status(fault.status);
     case RecordFaultKind::kStatusFrame: return Reply::Status(kAck);
     case RecordFaultKind::kShortRecord: return RecordAnswer(record.substr(0, 5));
+    case RecordFaultKind::kLineBreak: {
+      std::string broken = record;
+      const std::size_t inFields = kReceiptPosition + kReceiptWidth + 2;
+      broken.insert(std::min(inFields, broken.size()), "\r\n");
+      return RecordAnswer(broken);
+    }
     case RecordFaultKind::kBadCheckByte: state.replyFault = FrameFault::CorruptCheckByte(); break;
     case RecordFaultKind::kNoise: state.replyFault = FrameFault::Noise({0x55, 0x03, 0xAA, 0x30}); break;
     case RecordFaultKind::kStrayStx: state.replyFault = FrameFault::StrayStx(); break;

@@ -14,6 +14,7 @@ enum class RecordFaultKind {
   kBadCheckByte,
   kStatusFrame,  // an ACK status frame where the record belongs
   kShortRecord,  // the record's first 5 characters only
+  kLineBreak,    // CR LF among the record's fields
   kNoise,        // line noise before the frame (still readable)
   kStrayStx,     // half the frame, cut off by the whole frame's STX (still readable)
   kSplit,        // the frame in pieces with pauses (still readable)

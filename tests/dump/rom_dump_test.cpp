@@ -8,31 +8,12 @@
 namespace lmk::test {
 namespace {
 
-const std::vector<std::uint8_t> kAckFrame{0x02, 0x08, 0x30, 0x30, 0x30, 0x06, 0x03, 0xC0};
 const std::string kFinished = cp1251("Завершено");
-const std::string kAborted = cp1251("Операция прервана");
 
 std::string AsText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
-// A line whose writes fail from the `failFrom`-th on, as a line that stops taking bytes.
-class FailingLine : public SerialLine {
- public:
-  FailingLine(SerialLine& inner, int failFrom) : inner_(inner), failFrom_(failFrom) {}
-  int Open(int port, int baud) override { return inner_.Open(port, baud); }
-  void Close() override { inner_.Close(); }
-  bool IsOpen() const override { return inner_.IsOpen(); }
-  void PurgeTransmit() override { inner_.PurgeTransmit(); }
-  bool Write(std::span<const std::uint8_t> bytes) override {
-    return ++writes_ < failFrom_ && inner_.Write(bytes);
-  }
-  bool ReadByte(std::uint8_t& byte) override { return inner_.ReadByte(byte); }
-
- private:
-  SerialLine& inner_;
-  int failFrom_;
-  int writes_ = 0;
-};
-
+// The dump's ordinary path. Every way a dump ends, well or not, is one table in the fault
+// matrix.
 class RomDumpTest : public ConsoleTest {
  protected:
   void SetUp() override {
@@ -40,37 +21,14 @@ class RomDumpTest : public ConsoleTest {
     std::filesystem::create_directory(folder.path() / "err_file");
   }
 
-  std::vector<std::uint8_t> StartDump(std::size_t size, std::vector<std::uint8_t> prelude = {}) {
+  std::vector<std::uint8_t> StartDump(std::size_t size) {
     auto image = sim::GenerateDumpImage(9, size);
-    terminal.StartDump(image, clock.Now() + 500, prelude);
+    terminal.StartDump(image, clock.Now() + 500);
     return image;
   }
 
   std::filesystem::path DumpFile() const { return folder.path() / "err_file" / "pzu.dmp"; }
-  std::string CannotCreate() const {
-    return cp1251("Не могу создать файл ЭЖ \r(") + DumpFile().string() + ")";
-  }
-
-  void ExpectButtonsBack() const {
-    EXPECT_TRUE(service.form.BitBtn10.visible && service.form.BitBtn1.visible &&
-                service.form.BitBtn2.visible);
-    EXPECT_FALSE(service.form.BitBtn6.visible || service.form.Label8.visible ||
-                 service.form.Label9.visible);
-    EXPECT_EQ(service.state.AbortFlag, 0);
-  }
 };
-
-TEST_F(RomDumpTest, StoresTheBytesAfterTheStartByteAndEchoesEachOne) {
-  const auto image = StartDump(1000, {'1', 0x02, 0x55});
-  BitBtn10Click(service);
-  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kFinished});
-  EXPECT_EQ(ReadBytes(DumpFile()), AsText(image));
-  std::vector<std::uint8_t> echoes{'9'};
-  echoes.insert(echoes.end(), image.begin(), image.end());
-  EXPECT_EQ(line.written(), echoes);  // nothing before the '9' is echoed
-  EXPECT_EQ(service.form.Label9.caption, cp1251("Выгружено: 1000"));
-  ExpectButtonsBack();
-}
 
 TEST_F(RomDumpTest, OldFileIsReplaced) {
   WriteBytes(DumpFile(), std::string(5000, 'x'));
@@ -106,62 +64,16 @@ TEST_F(RomDumpTest, WaitingShowsItsLabelAndOnlyTheAbortButton) {
             cp1251("Выгрузка файла дампа: ") + DumpFile().string());
 }
 
-TEST_F(RomDumpTest, AbortWhileWaitingCreatesNoFile) {
-  pump.OnPump([&](std::uint64_t rounds) {
-    if (rounds == 50) service.state.AbortFlag = 1;
-  });
-  BitBtn10Click(service);
-  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kAborted});
-  EXPECT_FALSE(std::filesystem::exists(DumpFile()));
-  EXPECT_EQ(line.written(), kAckFrame);
-  EXPECT_EQ(service.form.Label8.caption, cp1251("Жду начала выгрузки с терминала"));
-  ExpectButtonsBack();
-}
-
-TEST_F(RomDumpTest, AbortDuringTheTransferKeepsTheBytesSoFar) {
-  const auto image = StartDump(1000);
-  pump.OnPump([&](std::uint64_t) {
-    if (terminal.dump().sent() >= 400) service.state.AbortFlag = 1;
-  });
-  BitBtn10Click(service);
-  EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{kAborted, kFinished}));
-  const auto stored = ReadBytes(DumpFile());
-  ASSERT_TRUE(stored.has_value());
-  EXPECT_EQ(stored->size(), 453u);  // the progress pump after 3 x 151 bytes saw the abort
-  EXPECT_EQ(*stored, AsText(image).substr(0, stored->size()));
-  EXPECT_EQ(service.form.Label9.caption, cp1251("Выгружено: 453"));
-  const auto& sent = line.written();
-  EXPECT_TRUE(std::equal(kAckFrame.begin(), kAckFrame.end(), sent.end() - 8));
-  ExpectButtonsBack();
-}
-
-TEST_F(RomDumpTest, AFailedEchoEndsWithTheBytesSoFar) {
-  const auto image = StartDump(100);
-  FailingLine failing(line, 31);  // the '9' and 29 bytes are echoed, the 30th is not
-  Service own(failing, pump, dialogs);
-  BuildMainWindow(own, Options());
-  BitBtn10Click(own);
-  EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{cp1251("Ошибка порта"), kFinished}));
-  EXPECT_EQ(ReadBytes(DumpFile()), AsText(image).substr(0, 29));
-  EXPECT_EQ(own.form.Label9.caption, cp1251("Выгружено: 29"));
-}
-
-TEST_F(RomDumpTest, MissingFolderStopsAfterTheStartByte) {
-  std::filesystem::remove(folder.path() / "err_file");
+// The window's texts are Windows-1251: so is the path in the label and in the message.
+TEST_F(RomDumpTest, PathsAreShownInWindows1251) {
+  service.state.WorkingFolder = folder.path() / "Рабочая папка";
+  std::filesystem::create_directory(service.state.WorkingFolder);  // without "err_file"
   StartDump(10);
   BitBtn10Click(service);
-  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{CannotCreate()});
-  EXPECT_TRUE(line.written().empty());
-  ExpectButtonsBack();
-}
-
-// A full disk: never "Завершено" over a file that did not get the bytes.
-TEST_F(RomDumpTest, AFileThatCannotBeWrittenIsNotFinished) {
-  std::filesystem::create_symlink("/dev/full", DumpFile());
-  StartDump(300);
-  BitBtn10Click(service);
-  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{CannotCreate()});
-  ExpectButtonsBack();
+  const std::string shown = folder.path().string() + cp1251("/Рабочая папка/err_file/pzu.dmp");
+  EXPECT_EQ(service.form.Label8.caption, cp1251("Выгрузка файла дампа: ") + shown);
+  EXPECT_EQ(dialogs.messages(),
+            std::vector<std::string>{cp1251("Не могу создать файл ЭЖ \r(") + shown + ")"});
 }
 
 TEST_F(RomDumpTest, NoPortNoWait) {

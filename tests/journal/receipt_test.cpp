@@ -65,6 +65,7 @@ TEST_F(ReceiptTest, UnloadWritesTheReceiptIntoItsOwnFile) {
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kDone});
   EXPECT_EQ(Lines("00120045.7"), Expected(41, 44));
   EXPECT_FALSE(service.form.Label5.visible);
+  EXPECT_TRUE(service.form.Edit1.visible);  // for the next receipt's number
 }
 
 TEST_F(ReceiptTest, AReceiptFieldThatIsNotDigitsEndsTheReceipt) {

@@ -1,51 +1,33 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
+#include <iterator>
+#include <set>
+#include <utility>
 
 #include "journal_fixture.h"
-#include "journal_record.h"
 
 namespace lmk::test {
 namespace {
 
-using Arm = std::function<void(sim::JournalState&)>;
-
-sim::RecordFault FaultAt(int record, sim::RecordFaultKind kind, std::uint8_t status = 0x18) {
-  sim::RecordFault fault;
-  fault.record = record;
-  fault.kind = kind;
-  fault.status = status;
-  return fault;
-}
-
-Arm Fault(int record, sim::RecordFaultKind kind, std::uint8_t status = 0x18) {
-  return [=](sim::JournalState& journal) { journal.fault = FaultAt(record, kind, status); };
-}
-
-// One unload: the entry, its range text, what the terminal does, and what must result: the
-// message, the records written (first..last) and whether the end line closes the file.
+// One sound unload: the entry, its range text, and what must result: the records written
+// (first..last) and whether the end line closes the file. What a fault of the terminal does
+// to an unload is in the fault matrix.
 struct UnloadCase {
   std::string name;
   int entry;
   std::string range;
-  Arm arm;
-  std::string message;
   int first;
   int last;
   bool endLine;
   std::string file;
 };
 
-const std::string kNoAnswer = cp1251("Нет ответа от ЛМК");
-
 class UnloadTest : public JournalTest, public ::testing::WithParamInterface<UnloadCase> {};
 
 TEST_P(UnloadTest, WritesTheRecordsThatCame) {
   const UnloadCase& c = GetParam();
-  if (c.arm) c.arm(journal());
   Run(c.entry, c.range);
-  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{c.message});
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kDone});
   auto expected = Expected(c.first, c.last);
   if (c.endLine) expected.push_back("000120");
   EXPECT_EQ(Lines(c.file), expected);
@@ -57,44 +39,10 @@ TEST_P(UnloadTest, WritesTheRecordsThatCame) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnloadTest,
     ::testing::Values(
-        UnloadCase{"WholeJournal", kUnloadWholeJournal, "", {}, kDone, 1, 119, true, "00120045.lmk"},
-        UnloadCase{"RangeFiveToFive", kUnloadRecordRange, "5-5", {}, kDone, 5, 5, false, "00120045.prt"},
-        UnloadCase{"RangeToTheEnd", kUnloadRecordRange, "100-15000", {}, kDone, 100, 119, true,
-                   "00120045.prt"},
-        UnloadCase{"SilenceAtSeven", kUnloadWholeJournal, "", Fault(7, sim::RecordFaultKind::kSilence),
-                   kNoAnswer, 1, 6, false, "00120045.lmk"},
-        UnloadCase{"NakAtSeven", kUnloadWholeJournal, "",
-                   Fault(7, sim::RecordFaultKind::kRefusal, 0x15), cp1251("Не выполнено (ошибка КС)"),
-                   1, 6, false, "00120045.lmk"},
-        UnloadCase{"CanAtSeven", kUnloadWholeJournal, "",
-                   Fault(7, sim::RecordFaultKind::kRefusal, 0x18),
-                   cp1251("Не выполнено (неверные данные, недопустимое состояние ЛМК \r"
-                          "или нет запрошенных данных)"),
-                   1, 6, false, "00120045.lmk"},
-        UnloadCase{"BAtSeven", kUnloadWholeJournal, "", Fault(7, sim::RecordFaultKind::kRefusal, 'B'),
-                   cp1251("Не выполнено (недопустимое состояние ФР,\r"
-                          "ошибка системы данных ЛМК или неверный пароль)"),
-                   1, 6, false, "00120045.lmk"},
-        UnloadCase{"FAtSeven", kUnloadWholeJournal, "", Fault(7, sim::RecordFaultKind::kRefusal, 'F'),
-                   cp1251("Не выполнено (режим в ЛМК 'без сети')"), 1, 6, false, "00120045.lmk"},
-        UnloadCase{"StatusFrameAtSeven", kUnloadWholeJournal, "",
-                   Fault(7, sim::RecordFaultKind::kStatusFrame), kInternal, 1, 6, false,
-                   "00120045.lmk"},
-        UnloadCase{"ShortRecordAtSeven", kUnloadWholeJournal, "",
-                   Fault(7, sim::RecordFaultKind::kShortRecord), kInternal, 1, 6, false,
-                   "00120045.lmk"},
-        UnloadCase{"LineBreakInRecordSeven", kUnloadWholeJournal, "",
-                   [](sim::JournalState& journal) { journal.records[6].insert(14, "\r\n"); },
-                   kInternal, 1, 6, false, "00120045.lmk"},
-        UnloadCase{"BadCheckByteAtSeven", kUnloadWholeJournal, "",
-                   Fault(7, sim::RecordFaultKind::kBadCheckByte), kNoAnswer, 1, 6, false,
-                   "00120045.lmk"},
-        UnloadCase{"NoiseAtSeven", kUnloadWholeJournal, "", Fault(7, sim::RecordFaultKind::kNoise),
-                   kDone, 1, 119, true, "00120045.lmk"},
-        UnloadCase{"SplitAtSeven", kUnloadWholeJournal, "", Fault(7, sim::RecordFaultKind::kSplit),
-                   kDone, 1, 119, true, "00120045.lmk"},
-        UnloadCase{"LateAtSeven", kUnloadWholeJournal, "", Fault(7, sim::RecordFaultKind::kLate),
-                   kDone, 1, 119, true, "00120045.lmk"}),
+        UnloadCase{"WholeJournal", kUnloadWholeJournal, "", 1, 119, true, "00120045.lmk"},
+        UnloadCase{"RangeFiveToFive", kUnloadRecordRange, "5-5", 5, 5, false, "00120045.prt"},
+        UnloadCase{"RangeToTheEnd", kUnloadRecordRange, "100-15000", 100, 119, true,
+                   "00120045.prt"}),
     CaseName<UnloadCase>);
 
 TEST_F(JournalTest, WholeUnloadEndsAtTheEndRecordWithoutEndOfReading) {
@@ -154,15 +102,28 @@ TEST_F(JournalTest, RecordLinesAreCutAtTheFirstEAndAtOneHundredBytes) {
                                       "000004S00001" + std::string(88, '7')}));
 }
 
+// Ranges that unload nothing: nothing is asked or read after the information, and a .prt
+// already there keeps its bytes.
 TEST_F(JournalTest, RefusedRangesSendNothingAfterTheInformation) {
-  for (const char* text : {"0-10", "10-5", "1-", "-5", "1234567-9", "12a-20", "5", "1-2-3"}) {
+  const std::vector<std::string> badRange{cp1251("Ошибка задания диапазона"), kNotDoneText};
+  const std::vector<std::string> empty{
+      cp1251("Не выполнено (неверные данные, недопустимое состояние ЛМК \r"
+             "или нет запрошенных данных)")};
+  const std::pair<const char*, std::vector<std::string>> ranges[] = {
+      {"0-10", badRange},   {"10-5", badRange},      {"1-", badRange},
+      {"-5", badRange},     {"1234567-9", badRange}, {"12a-20", badRange},
+      {"5", badRange},      {"1-2-3", badRange},
+      {"999999-999999", empty},  // 999999 ends a reading: no record is left
+  };
+  WriteBytes(File("00120045.prt"), "old");
+  for (const auto& [text, messages] : ranges) {
     Run(kUnloadRecordRange, text);
-    EXPECT_EQ(dialogs.messages(),
-              (std::vector<std::string>{cp1251("Ошибка задания диапазона"), kNotDoneText}))
-        << text;
+    EXPECT_EQ(dialogs.messages(), messages) << text;
+    EXPECT_TRUE(dialogs.questions().empty()) << text;
     EXPECT_EQ(Requests().size(), 1u) << text;
   }
-  EXPECT_TRUE(std::filesystem::is_empty(Folder()));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1);
+  EXPECT_EQ(ReadBytes(File("00120045.prt")), "old");
 }
 
 TEST_F(JournalTest, AbortStopsAfterTheRecordInHandAndAcknowledges) {
@@ -207,6 +168,40 @@ TEST_F(JournalTest, FailedWritesAreNotSuccess) {
   EXPECT_EQ(dialogs.messages(),
             (std::vector<std::string>{cp1251("Не могу создать файл ЭЖ \r(") +
                                           File("00120045.lmk").string() + ")",
+                                      kNotDoneText}));
+}
+
+// A folder whose entries cannot be looked up (a link to itself here; without search
+// permission alike): the file is neither asked about nor opened.
+TEST_F(JournalTest, AFolderThatCannotBeSearchedIsNotDone) {
+  std::filesystem::remove(Folder());
+  std::filesystem::create_directory_symlink("el_gurnal", Folder());
+  Run(kUnloadWholeJournal);
+  EXPECT_TRUE(dialogs.questions().empty());
+  EXPECT_EQ(dialogs.messages(),
+            (std::vector<std::string>{cp1251("Не могу создать файл ЭЖ \r(") +
+                                          File("00120045.lmk").string() + ")",
+                                      kNotDoneText}));
+  EXPECT_EQ(Requests().size(), 1u);
+}
+
+// The window's texts are Windows-1251: so are the paths in them.
+TEST_F(JournalTest, PathsInMessagesAreWindows1251) {
+  const auto working = folder.path() / "Рабочая папка";
+  std::filesystem::create_directories(working / "el_gurnal");
+  service.state.WorkingFolder = working;
+  const std::string shown =
+      folder.path().string() + cp1251("/Рабочая папка/el_gurnal/00120045.prt");
+  WriteBytes(working / "el_gurnal" / "00120045.prt", "old");
+  dialogs.AnswerNext(false);
+  Run(kUnloadRecordRange, "1-3");
+  ASSERT_EQ(dialogs.questions().size(), 1u);
+  EXPECT_EQ(dialogs.questions()[0].text,
+            cp1251("Такой файл ЭЖ уже есть! Переписать?\r(") + shown + ")");
+  std::filesystem::remove_all(working / "el_gurnal");
+  Run(kUnloadRecordRange, "1-3");
+  EXPECT_EQ(dialogs.messages(),
+            (std::vector<std::string>{cp1251("Не могу создать файл ЭЖ \r(") + shown + ")",
                                       kNotDoneText}));
 }
 
