@@ -57,11 +57,17 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(0, text.find_last_not_of(kBlanks) + 1);
 }
 
-// Where the text stops being UTF-8; npos when it is UTF-8 to the end.
+// Where the text stops being UTF-8; npos when it is UTF-8 to the end. A character in a
+// longer form than it needs ("\xC0\xA0" for a blank) is not UTF-8: it would slip a blank, a
+// quote or a "#" past the reading of the line.
 std::size_t FirstNonUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t at = i;
-    if (!NextUtf8(text, i)) return at;
+    const auto cp = NextUtf8(text, i);
+    if (!cp || static_cast<unsigned char>(text[at]) > 0xF4) return at;
+    const std::size_t length = i - at;
+    const char32_t least = length == 1 ? 0 : length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    if (*cp < least || *cp > 0x10FFFF || (*cp >= 0xD800 && *cp <= 0xDFFF)) return at;
   }
   return std::string_view::npos;
 }

@@ -101,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"NoModel", "Дата = 1\n[3.Наименование налогов]\n", 1},
         DamagedCase{"QuoteInCaption", kHead + "[1.Реквизиты операторов]\n1.\"Кассир\" = \"a\"\n", 6},
         DamagedCase{"TextAfterTheValue", kHead + "[1.Реквизиты операторов]\n1.Кассир 1 = \"a\" b\n", 6},
-        DamagedCase{"EmptyCaption", kHead + "[1.Реквизиты операторов]\n = \"a\"\n", 6}),
+        DamagedCase{"EmptyCaption", kHead + "[1.Реквизиты операторов]\n = \"a\"\n", 6},
+        // A blank in a longer form than UTF-8 allows would end the caption unseen.
+        DamagedCase{"OverlongBlank", kHead + "[1.Реквизиты операторов]\n1.Кассир 1\xC0\xA0 = \"a\"\n", 6}),
     CaseName<DamagedCase>);
 
 // How a line typed by hand may look: blanks around it, around its caption and "=", tabs,
