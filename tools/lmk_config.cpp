@@ -47,10 +47,10 @@ std::string Help() {
   lmk-config restore FILE --port N --baud B --password P [--yes]
   lmk-config --help | --version
 
-save      Reads every setting of groups 1 to 9 and 13 from the terminal into FILE.
-          FILE holds the terminal's passwords (group 7) in clear text, so it is
+save      Reads every setting of groups 1 to 9 and 13 from the terminal into FILE,
           made readable by its owner alone (mode 0600), also when it replaces a
-          file. --no-passwords leaves group 7 out.
+          file: it holds the terminal's passwords (group 7) in clear text.
+          --no-passwords leaves group 7 out.
 compare   Reads the terminal and prints each setting whose value differs from FILE.
           A line of FILE the terminal cannot take (no such setting, a value name
           its list does not offer) is a difference too.
