@@ -18,9 +18,14 @@ std::string SkippedRegisterGroup(int fileModel) {
 
 bool HasEntry(const std::vector<ConfigEntry>& entries, int group, const std::string& caption) {
   for (const auto& e : entries) {
-    if (e.group == group && e.caption == caption) return true;
+    if (e.group == group && SameCaption(e.caption, caption)) return true;
   }
   return false;
+}
+
+void Skip(ConfigComparison& comparison, const ConfigEntry& entry, const std::string& why) {
+  comparison.warnings.push_back(FindTableGroup(entry.group)->name + ": " + entry.caption + why);
+  ++comparison.skipped;
 }
 
 bool Compared(const std::vector<ConfigEntry>& entries, int group) {
@@ -40,6 +45,7 @@ void WarnUnknownLines(const ConfigCopy& file, const std::vector<ConfigEntry>& en
       if (!HasEntry(entries, group.group, value.caption)) {
         comparison.warnings.push_back(group.name + ": " + value.caption +
                                       cp1251(" - нет в этом ЛМК, пропущено"));
+        ++comparison.skipped;
       }
     }
   }
@@ -80,6 +86,7 @@ ConfigComparison CompareCopies(const ConfigCopy& file, const ConfigCopy& termina
   if (fileRegister != nullptr && !fileRegister->values.empty() &&
       !SameRegisterFamily(file.model, terminal.model)) {
     comparison.warnings.push_back(SkippedRegisterGroup(file.model));
+    comparison.skipped += static_cast<int>(fileRegister->values.size());
   }
   WarnUnknownLines(file, entries, comparison);
   for (const auto& entry : entries) {
@@ -90,12 +97,16 @@ ConfigComparison CompareCopies(const ConfigCopy& file, const ConfigCopy& termina
     if (inFile == nullptr) continue;
     const ConfigValue* inTerminal =
         terminalGroup == nullptr ? nullptr : FindConfigValue(*terminalGroup, entry.caption);
-    // A value this terminal cannot show (a paper cut its register lacks) cannot be written.
-    if (inTerminal == nullptr || inTerminal->text == inFile->text) continue;
+    if (inTerminal != nullptr && inTerminal->text == inFile->text) continue;
     if (!Offered(entry, terminal.model, inFile->text)) {
-      comparison.warnings.push_back(FindTableGroup(entry.group)->name + ": " + entry.caption +
-                                    cp1251(" - значение \"") + inFile->text +
-                                    cp1251("\" этот ЛМК не предлагает, пропущено"));
+      Skip(comparison, entry,
+           cp1251(" - значение \"") + inFile->text + cp1251("\" этот ЛМК не предлагает, пропущено"));
+      continue;
+    }
+    // The terminal holds a value its list has no name for (a paper cut its register
+    // lacks): there is nothing to show against the file's.
+    if (inTerminal == nullptr) {
+      Skip(comparison, entry, cp1251(" - значение в ЛМК не из списка, пропущено"));
       continue;
     }
     comparison.differences.push_back({entry, inFile->text, inTerminal->text});

@@ -11,9 +11,13 @@ namespace lmk {
 // What a restore of `file` onto the terminal read as `terminal` would write.
 struct ConfigComparison {
   std::vector<ConfigDifference> differences;
-  // Windows-1251 lines for the engineer: a group left out, lines the terminal has no
-  // entry for.
+  // Windows-1251 lines for the engineer: a group left out, lines of the file that cannot
+  // be written.
   std::vector<std::string> warnings;
+  // Lines of the file a restore cannot write (no such entry in this terminal, a value
+  // name its list does not offer, group 13 of another register family): each is a
+  // difference too.
+  int skipped = 0;
 };
 
 // Entries of `entries` whose value in the file differs from the terminal's; an entry the

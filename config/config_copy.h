@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lmk {
@@ -11,12 +12,14 @@ namespace lmk {
 struct ConfigValue {
   std::string caption;
   std::string text;
+  bool operator==(const ConfigValue&) const = default;
 };
 
 struct ConfigGroup {
   int group = 0;
   std::string name;  // the line of typ_zag
   std::vector<ConfigValue> values;
+  bool operator==(const ConfigGroup&) const = default;
 };
 
 // A terminal's settings: groups 1 to 9 and 13, with the register model they were read under.
@@ -24,9 +27,14 @@ struct ConfigCopy {
   int model = 0;
   std::string date;  // when it was saved, as written in the file
   std::vector<ConfigGroup> groups;
+  bool operator==(const ConfigCopy&) const = default;
 };
 
 const ConfigGroup* FindConfigGroup(const ConfigCopy& copy, int group);
-const ConfigValue* FindConfigValue(const ConfigGroup& group, const std::string& caption);
+
+// Captions are the same whatever the blanks around them: the window pads some ("1.Клавиша
+// '0'         "), and a file edited by hand may not.
+bool SameCaption(std::string_view caption, std::string_view other);
+const ConfigValue* FindConfigValue(const ConfigGroup& group, std::string_view caption);
 
 }  // namespace lmk

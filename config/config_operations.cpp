@@ -2,14 +2,14 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "config_compare.h"
 #include "config_text.h"
+#include "copy_file.h"
 #include "cp1251.h"
 #include "result_messages.h"
+#include "table_groups.h"
 
 namespace lmk {
 
@@ -66,34 +66,30 @@ CopyOutcome ReadFailure(Service& service, const CopyStop& stop) {
   return Say(service, end, StopMessage(cp1251("Не считано: "), stop));
 }
 
-std::optional<std::string> FileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), {}};
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
-bool WriteFileBytes(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
-}
+enum class Operation { Compare, Restore };
 
 // The file's copy, or nullopt after saying why it cannot be used.
 std::optional<ConfigCopy> LoadCopy(Service& service, const std::filesystem::path& file) {
-  const auto bytes = FileBytes(file);
+  const auto bytes = ReadCopyFile(file);
   if (!bytes) {
     service.dialogs.ShowMessage(cp1251("Файл не прочитан: ") + FileName(file));
     return std::nullopt;
   }
   ConfigParse parsed = ParseConfigText(*bytes);
   if (!parsed.copy) {
-    service.dialogs.ShowMessage(cp1251("Ошибка в файле, строка ") + std::to_string(parsed.line) +
-                                ": " + parsed.error + cp1251("\rНичего не записано"));
+    const std::string where =
+        parsed.line == 0 ? cp1251("Ошибка в файле: ").str()
+                         : cp1251("Ошибка в файле, строка ") + std::to_string(parsed.line) + ": ";
+    service.dialogs.ShowMessage(where + parsed.error + cp1251("\rНичего не записано"));
   }
   return std::move(parsed.copy);
+}
+
+// A copy saved without its passwords: the terminal's stay out of the comparison.
+std::string PasswordsLeftOut(Operation operation) {
+  return cp1251("В файле нет группы '") + FindTableGroup(kPasswords)->name + "': " +
+         (operation == Operation::Compare ? cp1251("пароли ЛМК не сравниваются").str()
+                                          : cp1251("пароли ЛМК остаются как есть").str());
 }
 
 void ShowWarnings(Service& service, const std::vector<std::string>& warnings) {
@@ -111,7 +107,7 @@ struct Compared {
 };
 
 Compared ReadAndCompare(Service& service, const std::filesystem::path& file,
-                        CopyProgress& progress) {
+                        CopyProgress& progress, Operation operation) {
   const auto copy = LoadCopy(service, file);
   if (!copy) return {{CopyEnd::FileError, 0}, std::nullopt};
   const auto entries = EntriesToCompare(*copy, service.state.RegisterModel);
@@ -119,17 +115,25 @@ Compared ReadAndCompare(Service& service, const std::filesystem::path& file,
   const CopyStop stop = ReadTerminalCopy(service, entries, progress, terminal);
   if (stop.code != kOk) return {ReadFailure(service, stop), std::nullopt};
   ConfigComparison comparison = CompareCopies(*copy, terminal, entries);
+  if (FindConfigGroup(*copy, kPasswords) == nullptr) {
+    comparison.warnings.insert(comparison.warnings.begin(), PasswordsLeftOut(operation));
+  }
   ShowWarnings(service, comparison.warnings);
   return {{}, std::move(comparison)};
 }
 
 std::string Count(int n) { return std::to_string(n); }
 
-CopyOutcome WriteAll(Service& service, const std::vector<ConfigDifference>& differences,
+std::string SkippedLines(int skipped) { return cp1251("Пропущено строк файла: ") + Count(skipped); }
+
+CopyOutcome WriteAll(Service& service, const ConfigComparison& comparison,
                      CopyProgress& progress) {
   int written = 0;
-  const CopyStop stop = WriteDifferences(service, differences, progress, written);
+  const CopyStop stop = WriteDifferences(service, comparison.differences, progress, written);
   const std::string count = cp1251("\rЗаписано настроек: ") + Count(written);
+  if (stop.code == kOk && comparison.skipped > 0) {
+    return Say(service, CopyEnd::Failed, SkippedLines(comparison.skipped) + count, written);
+  }
   if (stop.code == kOk) {
     return Say(service, CopyEnd::Done, cp1251("Успешно выполнено") + count, written);
   }
@@ -140,42 +144,49 @@ CopyOutcome WriteAll(Service& service, const std::vector<ConfigDifference>& diff
 }  // namespace
 
 CopyOutcome SaveConfig(Service& service, const std::filesystem::path& file, const std::string& date,
-                       CopyProgress& progress) {
+                       CopyProgress& progress, Passwords passwords) {
   SelectionKeeper keeper(service);
+  CopyFileWriter writer(file);
+  const std::string notWritten = cp1251("Файл не записан: ") + FileName(file);
+  if (!writer.Ready()) return Say(service, CopyEnd::FileError, notWritten);
+  auto entries = AllConfigEntries(service.state.RegisterModel);
+  if (passwords == Passwords::LeftOut) {
+    std::erase_if(entries, [](const ConfigEntry& e) { return e.group == kPasswords; });
+  }
   ConfigCopy copy;
-  const CopyStop stop =
-      ReadTerminalCopy(service, AllConfigEntries(service.state.RegisterModel), progress, copy);
+  const CopyStop stop = ReadTerminalCopy(service, entries, progress, copy);
   if (stop.code != kOk) return ReadFailure(service, stop);
   copy.date = date;
-  if (!WriteFileBytes(file, ConfigFileText(copy))) {
-    return Say(service, CopyEnd::FileError, cp1251("Файл не записан: ") + FileName(file));
-  }
+  if (!writer.Commit(ConfigFileText(copy))) return Say(service, CopyEnd::FileError, notWritten);
   int saved = 0;
   for (const auto& group : copy.groups) saved += static_cast<int>(group.values.size());
-  return Say(service, CopyEnd::Done,
-             cp1251("Успешно выполнено\rСохранено настроек: ") + Count(saved), saved);
+  std::string message = cp1251("Успешно выполнено\rСохранено настроек: ") + Count(saved);
+  if (passwords == Passwords::LeftOut) message += cp1251("\rПароли (группа 7) не сохранены");
+  return Say(service, CopyEnd::Done, message, saved);
 }
 
 CopyOutcome CompareConfig(Service& service, const std::filesystem::path& file,
                           CopyProgress& progress, DifferenceView& view) {
   SelectionKeeper keeper(service);
-  const Compared compared = ReadAndCompare(service, file, progress);
+  const Compared compared = ReadAndCompare(service, file, progress, Operation::Compare);
   if (!compared.comparison) return compared.stopped;
   const auto& differences = compared.comparison->differences;
-  if (differences.empty()) {
-    return Say(service, CopyEnd::Done, cp1251("Настройки ЛМК совпадают с файлом"));
-  }
-  view.ShowDifferences(differences);
-  const int count = static_cast<int>(differences.size());
+  const int count = static_cast<int>(differences.size()) + compared.comparison->skipped;
+  if (count == 0) return Say(service, CopyEnd::Done, cp1251("Настройки ЛМК совпадают с файлом"));
+  if (!differences.empty()) view.ShowDifferences(differences);
   return Say(service, CopyEnd::Differs, cp1251("Различий с файлом: ") + Count(count), count);
 }
 
 CopyOutcome RestoreConfig(Service& service, const std::filesystem::path& file,
                           CopyProgress& progress, DifferenceView& view, bool confirmed) {
   SelectionKeeper keeper(service);
-  const Compared compared = ReadAndCompare(service, file, progress);
+  const Compared compared = ReadAndCompare(service, file, progress, Operation::Restore);
   if (!compared.comparison) return compared.stopped;
   const auto& differences = compared.comparison->differences;
+  const int skipped = compared.comparison->skipped;
+  if (differences.empty() && skipped > 0) {
+    return Say(service, CopyEnd::Failed, SkippedLines(skipped) + cp1251("\rЗаписано настроек: 0"));
+  }
   if (differences.empty()) {
     return Say(service, CopyEnd::Done,
                cp1251("Настройки ЛМК совпадают с файлом, записывать нечего"));
@@ -186,7 +197,7 @@ CopyOutcome RestoreConfig(Service& service, const std::filesystem::path& file,
   if (!confirmed && !service.dialogs.Ask(question, cp1251("Запрос выполнения"))) {
     return {CopyEnd::Declined, 0};
   }
-  return WriteAll(service, differences, progress);
+  return WriteAll(service, *compared.comparison, progress);
 }
 
 std::string CopyDateNow() {

@@ -36,17 +36,24 @@ struct CopyOutcome {
 // All three run on the open port under state.RegisterModel and leave the selection of
 // the window as they found it.
 
-// Reads every entry and writes the copy file, dated `date`.
-CopyOutcome SaveConfig(Service& service, const std::filesystem::path& file, const std::string& date,
-                       CopyProgress& progress);
+// Whether a saved copy carries group 7, the passwords.
+enum class Passwords { Saved, LeftOut };
 
-// Reads the terminal and shows where it differs from the file.
+// Reads every entry (group 7 only when `passwords` says so) and writes the copy file,
+// dated `date`, readable by its owner alone. A file that cannot be created is known
+// before the terminal is read.
+CopyOutcome SaveConfig(Service& service, const std::filesystem::path& file, const std::string& date,
+                       CopyProgress& progress, Passwords passwords = Passwords::Saved);
+
+// Reads the terminal and shows where it differs from the file. A line of the file that
+// cannot be written counts as a difference.
 CopyOutcome CompareConfig(Service& service, const std::filesystem::path& file,
                           CopyProgress& progress, DifferenceView& view);
 
 // Compares, shows the differences, asks, then writes only the differing entries; stops on
-// the first refusal with the entry named and how many were written. `confirmed` skips
-// the question.
+// the first refusal with the entry named and how many were written. A line of the file
+// that cannot be written makes it end Failed after the others are written. `confirmed`
+// skips the question.
 CopyOutcome RestoreConfig(Service& service, const std::filesystem::path& file,
                           CopyProgress& progress, DifferenceView& view, bool confirmed = false);
 

@@ -11,6 +11,7 @@ namespace lmk {
 // The copy file: UTF-8 text, lines ending in CR LF.
 //
 //   # Копия настроек ЛМК
+//   # Файл содержит пароли ЛМК (группа 7): ...     (only when group 7 is in it)
 //   Модель ФР = 250
 //   Дата = 16.12.2026 13:05
 //
@@ -18,10 +19,13 @@ namespace lmk {
 //   1.Кассир 1 = "Кассир 1"
 //
 // A heading per group, then one line per entry: the caption, " = ", the quoted value
-// (value_escape.h). Empty lines and lines beginning with "#" are left out when read.
+// (value_escape.h). When read, empty lines and lines beginning with "#" are left out,
+// blanks around a line, a caption and the "=" do not count, and a UTF-8 byte-order mark
+// at the start is passed over.
 std::string ConfigFileText(const ConfigCopy& copy);
 
-// A file that does not parse names its line (from 1) and what is wrong, in Windows-1251.
+// A file that does not parse names its line (from 1; 0 for a file without any line) and
+// what is wrong, in Windows-1251.
 struct ConfigParse {
   std::optional<ConfigCopy> copy;
   int line = 0;

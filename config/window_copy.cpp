@@ -32,6 +32,13 @@ std::optional<std::filesystem::path> ChooseCopyFile(Service& service, bool savin
   return service.dialogs.ChooseFile(request);
 }
 
+// The copy holds group 7 in clear text: the engineer may leave it out.
+Passwords AskPasswords(Service& service) {
+  const bool saved = service.dialogs.Ask(cp1251("Сохранить пароли (группа 7) в файл?"),
+                                         cp1251("Запрос выполнения"));
+  return saved ? Passwords::Saved : Passwords::LeftOut;
+}
+
 }  // namespace
 
 void WindowCopyProgress::Started(bool writing, int total) {
@@ -59,7 +66,7 @@ int ConfigWindowOperation::Run(Service& service) {
   if (!file) return kAlreadyReported;
   WindowCopyProgress progress(service);
   switch (entry) {
-    case kSaveConfigEntry: SaveConfig(service, *file, date_(), progress); break;
+    case kSaveConfigEntry: SaveConfig(service, *file, date_(), progress, AskPasswords(service)); break;
     case kCompareConfigEntry: CompareConfig(service, *file, progress, view_); break;
     default: RestoreConfig(service, *file, progress, view_); break;
   }

@@ -1,7 +1,7 @@
 # Every fuzz target, the library whose input it takes and the longest input worth trying
 # (bytes: room for every branch, no more: a .spr line of 500 characters, a journal block
-# of 500 lines); the fuzz build, scripts/fuzz.sh and the corpus
-# replay of the ordinary test run share this list.
+# of 500 lines, a settings copy with every group heading and a few lines); the fuzz
+# build, scripts/fuzz.sh and the corpus replay of the ordinary test run share this list.
 set(LMK_FUZZ_TARGETS
   frame_collector:lmk_core:1100
   await_answer:lmk_core:1100
@@ -14,6 +14,7 @@ set(LMK_FUZZ_TARGETS
   journal_conversion:lmk_reports:2048
   shift_summary:lmk_reports:4096
   settings_file:lmk_console:8
+  config_text:lmk_config:4096
 )
 set(LMK_FUZZ_DIR ${CMAKE_SOURCE_DIR}/fuzz)
 

@@ -33,31 +33,47 @@ constexpr int kInterrupted = 5;
 constexpr int kNoConnection = 6;
 constexpr int kUsageError = 64;
 
-constexpr const char* kHelp = R"(Usage:
-  lmk-config save FILE --port N --baud B --password P
+// The rates of the one baud list, as the help and the errors name them.
+std::string BaudRateList() {
+  std::string list;
+  for (const int rate : kBaudRates) list += (list.empty() ? "" : " ") + std::to_string(rate);
+  return list;
+}
+
+std::string Help() {
+  return R"(Usage:
+  lmk-config save FILE --port N --baud B --password P [--no-passwords]
   lmk-config compare FILE --port N --baud B --password P
   lmk-config restore FILE --port N --baud B --password P [--yes]
   lmk-config --help | --version
 
-save      Reads every setting of groups 1 to 9 and 13 from the terminal into FILE.
+save      Reads every setting of groups 1 to 9 and 13 from the terminal into FILE,
+          made readable by its owner alone (mode 0600), also when it replaces a
+          file: it holds the terminal's passwords (group 7) in clear text.
+          --no-passwords leaves group 7 out.
 compare   Reads the terminal and prints each setting whose value differs from FILE.
+          A line of FILE the terminal cannot take (no such setting, a value name
+          its list does not offer) is a difference too.
 restore   Compares, prints the differences, asks, then writes only the differing
           settings. --yes writes without asking (needed when stdin is not a terminal).
-          A file of another register family restores groups 1 to 9 and skips group 13.
+          A file of another register family restores groups 1 to 9 and skips group 13;
+          a file without group 7 leaves the terminal's passwords as they are.
 
 N is the port 1..16: ports/comN in the current folder when it exists, otherwise the
-built-in device of that number. B is one of 2400 4800 9600 14400 19200 38400 57600
-115200 128000. P is the terminal's password, up to 8 digits.
+built-in device of that number. P is the terminal's password, up to 8 digits.
+B is the baud rate, one of: )" +
+         BaudRateList() + R"(
 
 FILE is UTF-8 text: a heading per group, one line per setting, `caption = "value"`,
 values in double quotes with \" \\ and \xNN escapes.
 
 Differences go to stdout, messages to stderr in UTF-8; a progress bar is drawn on
 stderr when it is a terminal. Exit status: 0 done (saved, equal, restored),
-1 differences found, 2 a setting was not read or written, 3 the file could not be
-read, written or parsed, 4 restore not confirmed, 5 interrupted by Ctrl-C, 6 no
-connection with the terminal, 64 usage error.
+1 differences found, 2 a setting was not read or written or a line of FILE was
+skipped, 3 the file could not be read, written or parsed, 4 restore not confirmed,
+5 interrupted by Ctrl-C, 6 no connection with the terminal, 64 usage error.
 )";
+}
 
 class ToolProgress : public CopyProgress {
  public:
@@ -78,6 +94,7 @@ struct Job {
   int baud = 0;
   std::string password;
   bool yes = false;
+  Passwords passwords = Passwords::Saved;
 };
 
 int UsageError(const std::string& error) {
@@ -97,13 +114,13 @@ bool IsPassword(const std::string& text) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::optional<Job> ParseJob(std::vector<std::string> arguments, std::string& error) {
+std::optional<Job> ParseJob(const std::vector<std::string>& arguments, std::string& error) {
   Job job;
-  const auto yes = std::find(arguments.begin(), arguments.end(), "--yes");
-  job.yes = yes != arguments.end();
-  if (job.yes) arguments.erase(yes);
-  const auto parsed = ParseToolArguments(arguments, {"--port", "--baud", "--password"}, error);
+  const auto parsed = ParseToolArguments(arguments, {"--port", "--baud", "--password"},
+                                         {"--yes", "--no-passwords"}, error);
   if (!parsed) return std::nullopt;
+  job.yes = parsed->Flag("--yes");
+  const bool noPasswords = parsed->Flag("--no-passwords");
   const auto port = Number(parsed->Option("--port").value_or(""));
   const auto baud = Number(parsed->Option("--baud").value_or(""));
   const auto password = parsed->Option("--password");
@@ -111,15 +128,17 @@ std::optional<Job> ParseJob(std::vector<std::string> arguments, std::string& err
       baud && std::find(kBaudRates.begin(), kBaudRates.end(), *baud) != kBaudRates.end();
   if (parsed->words.size() != 2) error = "a command and one FILE are needed";
   else if (!port || *port < 1 || *port > 16) error = "--port needs a number from 1 to 16";
-  else if (!known) error = "--baud needs one of the rates in --help";
+  else if (!known) error = "--baud needs one of " + BaudRateList();
   else if (!password || !IsPassword(*password)) error = "--password needs up to 8 digits";
   else if (job.yes && parsed->words[0] != "restore") error = "--yes goes with restore only";
+  else if (noPasswords && parsed->words[0] != "save") error = "--no-passwords goes with save only";
   if (!error.empty()) return std::nullopt;
   job.command = parsed->words[0];
   job.file = parsed->words[1];
   job.port = *port;
   job.baud = *baud;
   job.password = *password;
+  job.passwords = noPasswords ? Passwords::LeftOut : Passwords::Saved;
   return job;
 }
 
@@ -152,7 +171,9 @@ bool Connect(Service& service, ConsoleDialogs& dialogs, const Job& job) {
 CopyOutcome RunOnPort(Service& service, const Job& job) {
   ToolProgress progress;
   ConsoleDifferenceView view;
-  if (job.command == "save") return SaveConfig(service, job.file, CopyDateNow(), progress);
+  if (job.command == "save") {
+    return SaveConfig(service, job.file, CopyDateNow(), progress, job.passwords);
+  }
   if (job.command == "compare") return CompareConfig(service, job.file, progress, view);
   return RestoreConfig(service, job.file, progress, view, job.yes);
 }
@@ -174,7 +195,7 @@ int RunJob(const Job& job) {
 int Run(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return UsageError("a command is needed");
   if (arguments[0] == "--help" || arguments[0] == "-h") {
-    std::fputs(kHelp, stdout);
+    std::fputs(Help().c_str(), stdout);
     return 0;
   }
   if (arguments[0] == "--version") {

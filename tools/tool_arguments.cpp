@@ -10,12 +10,20 @@ std::optional<std::string> ToolArguments::Option(const std::string& name) const 
 
 std::optional<ToolArguments> ParseToolArguments(const std::vector<std::string>& arguments,
                                                 const std::set<std::string>& known,
+                                                const std::set<std::string>& knownFlags,
                                                 std::string& error) {
   ToolArguments parsed;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (argument.rfind("--", 0) != 0) {
       parsed.words.push_back(argument);
+      continue;
+    }
+    if (knownFlags.contains(argument)) {
+      if (!parsed.flags.insert(argument).second) {
+        error = argument + " given twice";
+        return std::nullopt;
+      }
       continue;
     }
     if (!known.contains(argument)) {

@@ -63,6 +63,45 @@ TEST_F(ConfigWindow, SavesInTheConfigFolderThenComparesEqual) {
             (std::vector<std::string>{cp1251("Настройки ЛМК совпадают с файлом")}));
 }
 
+// The save asks whether the passwords go into the file; No leaves group 7 out.
+TEST_F(ConfigWindow, SaveAsksForThePasswords) {
+  Connect(250);
+  dialogs.AnswerNext(false);
+  Run(0, CopyFolder() / "open.cfg");
+  ASSERT_EQ(dialogs.questions().size(), 1u);
+  EXPECT_EQ(dialogs.questions()[0].text, cp1251("Сохранить пароли (группа 7) в файл?"));
+  EXPECT_EQ(dialogs.questions()[0].title, cp1251("Запрос выполнения"));
+  const std::string text = *ReadBytes(CopyFolder() / "open.cfg");
+  EXPECT_EQ(text.find("[7."), std::string::npos);
+  EXPECT_NE(text.find("[8."), std::string::npos);
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_NE(dialogs.messages()[0].find(cp1251("\rПароли (группа 7) не сохранены")),
+            std::string::npos);
+
+  dialogs.Clear();
+  Run(0, CopyFolder() / "all.cfg");
+  EXPECT_NE(ReadBytes(CopyFolder() / "all.cfg")->find("[7.Пароли операторов]\r\n"),
+            std::string::npos);
+}
+
+// The window's compare counts a line the terminal cannot take as a difference, as
+// lmk-config does.
+TEST_F(ConfigWindow, CompareCountsASkippedLine) {
+  Connect(250);
+  Run(0, CopyFolder() / "a.cfg");
+  std::string text = *ReadBytes(CopyFolder() / "a.cfg");
+  const std::string caption = "2.Кассир 2 = ";
+  text.replace(text.find(caption), caption.size(), "2.Касир 2 = ");
+  WriteBytes(CopyFolder() / "a.cfg", text);
+  dialogs.Clear();
+  Run(1, CopyFolder() / "a.cfg");
+  EXPECT_EQ(dialogs.messages(),
+            (std::vector<std::string>{
+                cp1251("1.Реквизиты операторов: 2.Касир 2 - нет в этом ЛМК, пропущено"),
+                cp1251("Различий с файлом: 1")}));
+  EXPECT_TRUE(view.shown.empty());
+}
+
 TEST_F(ConfigWindow, CancelledFileDialogDoesNothing) {
   Connect(250);
   const std::size_t before = terminal.requests().size();

@@ -106,6 +106,32 @@ void SettingsSeeds() {
   Seed("settings_file", "past_rates", "1z");
 }
 
+// Settings copies: as saved (every group heading, the passwords line, escapes, padded
+// captions), as edited by hand, and as a Windows editor leaves them.
+void ConfigSeeds() {
+  const std::string head = "# Копия настроек ЛМК\r\nМодель ФР = 250\r\nДата = 16.12.2026 10:00\r\n";
+  Seed("config_text", "saved",
+       "# Копия настроек ЛМК\r\n"
+       "# Файл содержит пароли ЛМК (группа 7): храните его так, чтобы его не читали посторонние\r\n"
+       "Модель ФР = 250\r\nДата = 16.12.2026 10:00\r\n"
+       "\r\n[1.Реквизиты операторов]\r\n1.Кассир 1 = \" Иванов; \\\"ст.\\\" \"\r\n"
+       "\r\n[2.Наименование отделов]\r\n1.Отдел 1 = \"a\\x01\\x98\\xA0\\\\\"\r\n"
+       "\r\n[3.Наименование налогов]\r\n1.Налог 1 = \"\"\r\n"
+       "\r\n[4.Текст в чеке]\r\n13.Строка клише 10(13) = \"  \"\r\n"
+       "\r\n[5.Наименование типов оплат]\r\n1.Тип оплаты 1 = \"Наличные\"\r\n"
+       "\r\n[6.Ставки налогов]\r\n1.Ставка налога 1 = \"20.00\"\r\n"
+       "\r\n[7.Пароли операторов]\r\n1.Пароль кассира 1 = \"1\"\r\n"
+       "\r\n[8.Настройка ЛМК]\r\n2.Ввод данных = \"Без подчеркивания\"\r\n"
+       "\r\n[9.Раскладка клавиатуры]\r\n1.Клавиша '0'         = \"048\"\r\n"
+       "\r\n[13.Настройка ФР]\r\n1.Номер ФР = \"1\"\r\n");
+  Seed("config_text", "hand_edited",
+       "\xEF\xBB\xBF  Модель ФР=6 \n\tДата =\n  # a note\n   \n[ 6.Ставки налогов ]  \n"
+       "\t1.Ставка налога 1=\"18.50\"\t\n2.Ставка налога 2   =   \"a = \\\"b\\\"\"  \n");
+  Seed("config_text", "windows_1251",
+       std::string("\xCC\xEE\xE4\xE5\xEB\xFC \xD4\xD0 = 250\r\n[6.\xD1\xF2\xE0\xE2\xEA\xE8]\r\n"));
+  Seed("config_text", "refused_line", head + "[1.Реквизиты операторов]\r\n1.Кассир 1 = \"a\" b\r\n");
+}
+
 }  // namespace
 }  // namespace lmk::test
 
@@ -119,5 +145,6 @@ int main(int argc, char** argv) {
   lmk::test::JournalSeeds();
   lmk::test::SummarySeeds();
   lmk::test::SettingsSeeds();
+  lmk::test::ConfigSeeds();
   return 0;
 }

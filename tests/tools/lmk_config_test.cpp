@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "baud_rates.h"
+#include "interrupted_tool.h"
+#include "journal_fixtures.h"
+#include "simulator_process.h"
+#include "temp_dir.h"
+#include "tool_run.h"
+
+namespace lmk::test {
+namespace {
+
+// Copies of group 6 alone, so that a run reads a handful of entries.
+const std::string kRate = "Модель ФР = 250\r\n[6.Ставки налогов]\r\n1.Ставка налога 1 = \"18.50\"\r\n";
+const std::string kRefusedRate = "Модель ФР = 250\r\n[6.Ставки налогов]\r\n1.Ставка налога 1 = \"x\"\r\n";
+const std::string kNoSuchRate = "Модель ФР = 250\r\n[6.Ставки налогов]\r\n9.Ставка налога 9 = \"1.00\"\r\n";
+// The same in Windows-1251: "Модель ФР" in its bytes.
+const std::string kCp1251Rate = "\xCC\xEE\xE4\xE5\xEB\xFC \xD4\xD0 = 250\r\n";
+
+const std::string kDifference = "[6.Ставки налогов] 1.Ставка налога 1: file \"18.50\", terminal \"20.00\"\n";
+const std::string kNotCompared = "lmk-config: В файле нет группы '7.Пароли операторов': пароли ЛМК не сравниваются";
+const std::string kLeftAsTheyAre = "lmk-config: В файле нет группы '7.Пароли операторов': пароли ЛМК остаются как есть";
+const std::string kSkipped = "6.Ставки налогов: 9.Ставка налога 9 - нет в этом ЛМК, пропущено\n";
+
+// Every way lmk-config ends but success: its status, what it prints on stdout (the
+// differences, if any) and exactly what it says on stderr. The terminal is a simulator on
+// Com 1 with its factory tables; nothing is on Com 3.
+struct Failure {
+  std::string name;
+  std::vector<std::string> arguments;  // run in the folder that holds the files below
+  int status;
+  std::string out;
+  std::string err;
+  bool interrupted = false;  // Ctrl-C before any work
+};
+
+void PrintTo(const Failure& f, std::ostream* os) { *os << f.name; }
+
+std::vector<std::string> OnCom(int port, std::vector<std::string> words, std::vector<std::string> more = {}) {
+  const std::vector<std::string> line = {"--port", std::to_string(port), "--baud", "9600", "--password", "1234"};
+  words.insert(words.end(), line.begin(), line.end());
+  words.insert(words.end(), more.begin(), more.end());
+  return words;
+}
+
+std::string Usage(const std::string& reason) { return "lmk-config: " + reason + "\nTry 'lmk-config --help'.\n"; }
+
+class LmkConfigFailure : public ::testing::TestWithParam<Failure> {
+ protected:
+  void SetUp() override {
+    WriteFile(folder.path() / "rate.cfg", kRate);
+    WriteFile(folder.path() / "refused.cfg", kRefusedRate);
+    WriteFile(folder.path() / "nosuch.cfg", kNoSuchRate);
+    WriteFile(folder.path() / "cp1251.cfg", kCp1251Rate);
+  }
+
+  TempDir folder;
+  SimulatorProcess terminal{folder.path(), 1};
+};
+
+TEST_P(LmkConfigFailure, ExitsWithItsStatusAndSaysWhy) {
+  const Failure& f = GetParam();
+  const ToolRun run = f.interrupted ? RunToolInterrupted(LMK_CONFIG_TOOL, f.arguments, folder.path())
+                                    : RunTool(LMK_CONFIG_TOOL, f.arguments, folder.path());
+  EXPECT_EQ(run.status, f.status);
+  EXPECT_EQ(run.out, f.out);
+  EXPECT_EQ(run.err, f.err);
+  EXPECT_EQ(ReadFile(folder.path() / "rate.cfg"), kRate);
+  EXPECT_FALSE(ReadFile(folder.path() / "a.cfg")) << "no copy saved, not even in part";
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    EXPECT_NE(entry.path().filename().string().front(), '.') << "temporary file left: " << entry.path();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, LmkConfigFailure,
+    ::testing::Values(
+        Failure{"CompareFindsAValue", OnCom(1, {"compare", "rate.cfg"}), 1, kDifference,
+                kNotCompared + "\nlmk-config: Различий с файлом: 1\n"},
+        Failure{"CompareFindsALineTheTerminalHasNot", OnCom(1, {"compare", "nosuch.cfg"}), 1, "",
+                kNotCompared + "\n" + kSkipped + "lmk-config: Различий с файлом: 1\n"},
+        Failure{"RestoreOfAValueRefused", OnCom(1, {"restore", "refused.cfg", "--yes"}), 2,
+                "[6.Ставки налогов] 1.Ставка налога 1: file \"x\", terminal \"20.00\"\n",
+                kLeftAsTheyAre +
+                    "\nlmk-config: Недопустимое значение\nlmk-config: Не записано: 1.Ставка налога 1\n"
+                    "Записано настроек: 0\n"},
+        Failure{"RestoreSkipsALine", OnCom(1, {"restore", "nosuch.cfg", "--yes"}), 2, "",
+                kLeftAsTheyAre + "\n" + kSkipped + "lmk-config: Пропущено строк файла: 1\nЗаписано настроек: 0\n"},
+        Failure{"MissingFile", OnCom(1, {"compare", "none.cfg"}), 3, "", "lmk-config: Файл не прочитан: none.cfg\n"},
+        Failure{"FileInWindows1251", OnCom(1, {"restore", "cp1251.cfg", "--yes"}), 3, "",
+                "lmk-config: Ошибка в файле, строка 1: файл в кодировке Windows-1251, а нужна UTF-8\n"
+                "Ничего не записано\n"},
+        Failure{"SaveIntoAMissingFolder", OnCom(1, {"save", "missing/a.cfg"}), 3, "",
+                "lmk-config: Файл не записан: missing/a.cfg\n"},
+        Failure{"RestoreWithoutYesOrTerminal", OnCom(1, {"restore", "rate.cfg"}), 4, kDifference,
+                kLeftAsTheyAre +
+                    "\nlmk-config: Записать в ЛМК различающиеся настройки (1)?\n"
+                    "lmk-config: no answer without a terminal; give --yes to write\n"},
+        Failure{"InterruptedByCtrlC", OnCom(1, {"save", "a.cfg"}), 5, "",
+                "lmk-config: Не считано: 1.Кассир 1\nОперация прервана\n", true},
+        Failure{"NoTerminal", OnCom(3, {"compare", "rate.cfg"}), 6, "", "lmk-config: Ошибка инициализации порта\n"},
+        Failure{"WrongPassword", {"compare", "rate.cfg", "--port", "1", "--baud", "9600", "--password", "1"}, 6, "",
+                "lmk-config: Не выполнено (недопустимое состояние ФР,\n"
+                "ошибка системы данных ЛМК или неверный пароль)\n"},
+        Failure{"NoCommand", {}, 64, "", Usage("a command is needed")},
+        Failure{"UnknownCommand", OnCom(1, {"clone", "a.cfg"}), 64, "", Usage("unknown command clone")},
+        Failure{"NoFile", OnCom(1, {"save"}), 64, "", Usage("a command and one FILE are needed")},
+        Failure{"TwoFiles", OnCom(1, {"save", "a.cfg", "b.cfg"}), 64, "", Usage("a command and one FILE are needed")},
+        Failure{"PortPastSixteen", {"save", "a.cfg", "--port", "17", "--baud", "9600", "--password", "1"}, 64, "",
+                Usage("--port needs a number from 1 to 16")},
+        Failure{"RateNotInTheList", {"save", "a.cfg", "--port", "1", "--baud", "14400", "--password", "1"}, 64, "",
+                Usage("--baud needs one of 1200 2400 4800 9600 19200 38400 57600 115200 230400")},
+        Failure{"PasswordOfNineDigits", {"save", "a.cfg", "--port", "1", "--baud", "9600", "--password", "123456789"},
+                64, "", Usage("--password needs up to 8 digits")},
+        Failure{"NoPassword", {"save", "a.cfg", "--port", "1", "--baud", "9600"}, 64, "",
+                Usage("--password needs up to 8 digits")},
+        Failure{"YesToASave", OnCom(1, {"save", "a.cfg"}, {"--yes"}), 64, "", Usage("--yes goes with restore only")},
+        Failure{"NoPasswordsToARestore", OnCom(1, {"restore", "rate.cfg"}, {"--no-passwords"}), 64, "",
+                Usage("--no-passwords goes with save only")},
+        Failure{"YesTwice", OnCom(1, {"restore", "rate.cfg"}, {"--yes", "--yes"}), 64, "",
+                Usage("--yes given twice")},
+        Failure{"MisspeltOption", OnCom(1, {"save", "a.cfg"}, {"--speed", "9600"}), 64, "",
+                Usage("unknown option --speed")},
+        Failure{"OptionWithoutValue", {"save", "a.cfg", "--port"}, 64, "", Usage("--port needs a value")}),
+    ParamName<Failure>);
+
+// The help names exactly the rates of the one list, and each of them is taken.
+TEST(LmkConfig, HelpNamesTheRatesItTakes) {
+  TempDir folder;
+  const ToolRun help = RunTool(LMK_CONFIG_TOOL, {"--help"}, folder.path());
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("lmk-config save FILE --port N --baud B --password P [--no-passwords]\n"),
+            std::string::npos);
+  EXPECT_NE(help.out.find("B is the baud rate, one of: 1200 2400 4800 9600 19200 38400 57600 115200 230400\n"),
+            std::string::npos)
+      << help.out;
+  for (const int rate : kBaudRates) {
+    const ToolRun run = RunTool(
+        LMK_CONFIG_TOOL, {"compare", "a.cfg", "--port", "3", "--baud", std::to_string(rate), "--password", "1"},
+        folder.path());
+    EXPECT_EQ(run.status, 6) << rate << ": " << run.err;
+  }
+  EXPECT_EQ(RunTool(LMK_CONFIG_TOOL, {"--version"}, folder.path()).status, 0);
+}
+
+}  // namespace
+}  // namespace lmk::test
