@@ -44,8 +44,14 @@ std::vector<std::uint8_t> Masked(Bytes bytes, Direction direction, std::string_v
   consider(CommandOf(bytes));
   if (direction == Direction::kFromTerminal) consider(lastRequest);
   if (from == 0) return out;
-  for (std::size_t i = from; i < EtxPosition(bytes); ++i) out[i] = kMask;
+  const std::size_t end = EtxPosition(bytes);
+  for (std::size_t i = from; i < end; ++i) out[i] = kMask;
   return out;
+}
+
+bool AnswerCarriesSecret(std::string_view request) {
+  const Command* command = FindCommand(request);
+  return command != nullptr && command->secretInAnswer != 0;
 }
 
 // The data of a frame (everything before its ETX), read without passing its end.
@@ -254,6 +260,17 @@ FrameView DecodeFrame(Bytes frame, Direction direction, std::string_view lastReq
 
 FrameView DecodeBroken(Bytes bytes, Direction direction, std::string_view lastRequest, std::string_view reason) {
   return {Masked(bytes, direction, lastRequest), "not a frame: " + std::string(reason), {}};
+}
+
+FrameView DecodeNoise(Bytes bytes, Direction direction, std::string_view lastRequest) {
+  FrameView view{{bytes.begin(), bytes.end()}, "noise, " + std::to_string(bytes.size()) +
+                                                   (bytes.size() == 1 ? " byte" : " bytes") + " outside a frame",
+                 {}};
+  if (direction == Direction::kFromTerminal && AnswerCarriesSecret(lastRequest)) {
+    std::fill(view.bytes.begin(), view.bytes.end(), kMask);
+    view.text += ", masked after a password request";
+  }
+  return view;
 }
 
 }  // namespace lmk::trace

@@ -27,4 +27,8 @@ FrameView DecodeFrame(std::span<const std::uint8_t> frame, Direction direction,
 FrameView DecodeBroken(std::span<const std::uint8_t> bytes, Direction direction,
                        std::string_view lastRequest, std::string_view reason);
 
+// Bytes outside any frame. After a request whose answer carries a password they are all
+// masked: a value of a frame that lost its STX is noise too.
+FrameView DecodeNoise(std::span<const std::uint8_t> bytes, Direction direction, std::string_view lastRequest);
+
 }  // namespace lmk::trace

@@ -37,6 +37,19 @@ std::string Hex(std::span<const std::uint8_t> bytes) {
 
 std::string Bytes(std::uint64_t count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); }
 
+// One line: the time, the direction, the bytes in hex (if any) and the decoding.
+std::string Stamped(std::uint64_t ms, std::string_view direction, std::span<const std::uint8_t> bytes,
+                    std::string_view text) {
+  std::string line = std::to_string(ms);
+  if (line.size() < kTimeWidth) line.insert(0, kTimeWidth - line.size(), ' ');
+  line += ' ';
+  line += direction;
+  line += ' ';
+  if (!bytes.empty()) line += Hex(bytes) + " | ";
+  line += text;
+  return line;
+}
+
 std::string StartedAt() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -56,6 +69,7 @@ TraceRecorder::TraceRecorder(TraceFile& file, Clock clock)
 TraceRecorder::~TraceRecorder() {
   EndStream();
   EndPieces();
+  EndEmptyTries();
   file_.Flush();
 }
 
@@ -94,7 +108,7 @@ void TraceRecorder::PortClosed() {
 void TraceRecorder::OnEmptyTry(std::string_view wait, int number, int tries) {
   // The tries of one phase share a line, written when anything else happens.
   if (emptyTries_.wait != wait || number <= emptyTries_.number) EndEmptyTries();
-  emptyTries_ = {std::string(wait), number, tries};
+  emptyTries_ = {std::string(wait), number, tries, Elapsed()};
 }
 
 void TraceRecorder::OnNoAnswer(std::string_view wait, int tries) {
@@ -132,9 +146,11 @@ void TraceRecorder::Show(Direction direction, std::vector<LinePiece>& pieces) {
         Line(Arrow(direction), view.bytes, view.text);
         break;
       }
-      case LinePiece::Kind::kNoise:
-        Line(Arrow(direction), piece.bytes, "noise, " + Bytes(piece.bytes.size()) + " outside a frame");
+      case LinePiece::Kind::kNoise: {
+        const FrameView view = DecodeNoise(piece.bytes, direction, lastRequest_);
+        Line(Arrow(direction), view.bytes, view.text);
         break;
+      }
     }
   }
   pieces.clear();
@@ -186,21 +202,16 @@ void TraceRecorder::Event(std::string_view text) { Line("--", {}, text); }
 void TraceRecorder::EndEmptyTries() {
   if (emptyTries_.wait.empty()) return;
   const EmptyTries tries = std::exchange(emptyTries_, {});
-  Line("--", {}, tries.wait + ": " + std::to_string(tries.number) + " of " + std::to_string(tries.tries) +
-                     " tries found no frame");
+  Write(Stamped(tries.atMs, "--", {}, tries.wait + ": " + std::to_string(tries.number) + " of " +
+                                           std::to_string(tries.tries) + " tries failed"));
 }
 
 void TraceRecorder::Line(std::string_view direction, std::span<const std::uint8_t> bytes, std::string_view text) {
   EndEmptyTries();
-  std::string line = std::to_string(clock_() - start_);
-  if (line.size() < kTimeWidth) line.insert(0, kTimeWidth - line.size(), ' ');
-  line += ' ';
-  line += direction;
-  line += ' ';
-  if (!bytes.empty()) line += Hex(bytes) + " | ";
-  line += text;
-  Write(line);
+  Write(Stamped(Elapsed(), direction, bytes, text));
 }
+
+std::uint64_t TraceRecorder::Elapsed() const { return clock_() - start_; }
 
 void TraceRecorder::Write(const std::string& line) {
   file_.Add(line);

@@ -54,6 +54,7 @@ class TraceRecorder : public WaitObserver {
     std::string wait;
     int number = 0;
     int tries = 0;
+    std::uint64_t atMs = 0;  // when the last of them failed
   };
 
   void Feed(Direction direction, std::span<const std::uint8_t> bytes);
@@ -67,6 +68,7 @@ class TraceRecorder : public WaitObserver {
   void Event(std::string_view text);
   void Line(std::string_view direction, std::span<const std::uint8_t> bytes, std::string_view text);
   void Write(const std::string& line);
+  std::uint64_t Elapsed() const;
 
   TraceFile& file_;
   Clock clock_;

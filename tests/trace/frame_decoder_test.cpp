@@ -155,5 +155,16 @@ TEST(FrameDecoder, MasksTheStartOfAnUnfinishedIdentification) {
   EXPECT_EQ(view.text, "not a frame: cut off");
 }
 
+TEST(FrameDecoder, MasksNoiseFromTheTerminalAfterAPasswordRequest) {
+  const std::vector<std::uint8_t> lostStx = Framed("18", "00348260517");
+  const std::vector<std::uint8_t> noise(lostStx.begin() + 1, lostStx.end());
+  const auto masked = trace::DecodeNoise(noise, kFrom, "18");
+  EXPECT_EQ(masked.bytes, std::vector<std::uint8_t>(noise.size(), '*'));
+  EXPECT_EQ(masked.text, "noise, 16 bytes outside a frame, masked after a password request");
+  for (const auto& [direction, last] : {std::pair{kFrom, "12"}, std::pair{kTo, "18"}}) {
+    EXPECT_EQ(trace::DecodeNoise(noise, direction, last).bytes, noise) << last;
+  }
+}
+
 }  // namespace
 }  // namespace lmk::test

@@ -185,6 +185,7 @@ TEST_F(Recorder, NoiseABadCheckByteAndTheTriesOfTheWaits) {
   recorder->OnEmptyTry("AwaitAnswer", 1, 50);
   now += 40;
   recorder->OnEmptyTry("AwaitAnswer", 2, 50);
+  now += 3;
   Receive({'x', 'y'});
   recorder->Silence();
   auto bad = Framed("00", "0\x06");
@@ -197,12 +198,12 @@ TEST_F(Recorder, NoiseABadCheckByteAndTheTriesOfTheWaits) {
   recorder->OnAborted("AwaitAnswerAbortable");
   const std::vector<std::string> expected = {
       "      0 -- port Com 3 (/dev/ttyS2) not opened at 19200 baud: no device",
-      "     40 -- AwaitAnswer: 2 of 50 tries found no frame",
-      "     40 <- 78 79 | noise, 2 bytes outside a frame",
-      "     40 <- 02 08 30 30 30 06 03 00 | status ACK (accepted); check bad (should be C0), length good",
-      "     47 <- 02 08 30 30 30 15 03 D3 | status NAK (check byte wrong); check good, length good",
-      "     47 -- AwaitFollowUp: no answer after 300 tries",
-      "     47 -- AwaitAnswerAbortable: aborted by the operator",
+      "     40 -- AwaitAnswer: 2 of 50 tries failed",
+      "     43 <- 78 79 | noise, 2 bytes outside a frame",
+      "     43 <- 02 08 30 30 30 06 03 00 | status ACK (accepted); check bad (should be C0), length good",
+      "     50 <- 02 08 30 30 30 15 03 D3 | status NAK (check byte wrong); check good, length good",
+      "     50 -- AwaitFollowUp: no answer after 300 tries",
+      "     50 -- AwaitAnswerAbortable: aborted by the operator",
   };
   EXPECT_EQ(Trace(), expected);
 }

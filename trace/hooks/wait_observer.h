@@ -9,7 +9,7 @@ namespace lmk {
 class WaitObserver {
  public:
   virtual ~WaitObserver() = default;
-  // Try `number` (from 1) of the `tries` this phase of `wait` allows found no frame.
+  // Try `number` (from 1) of the `tries` this phase of `wait` allows brought no good frame.
   virtual void OnEmptyTry(std::string_view wait, int number, int tries) = 0;
   // Every try of this phase of `wait` failed: the wait gives no answer.
   virtual void OnNoAnswer(std::string_view wait, int tries) = 0;
