@@ -17,7 +17,8 @@ namespace lmk::trace {
 
 // Turns what went over the line into the lines of a trace: the time in milliseconds since the
 // trace started, the direction, the bytes in hex and their decoding, one line per frame or
-// event. Passwords are masked before anything is written.
+// event. Passwords are masked before anything is written. It also hears the waits' tries,
+// as their observer.
 class TraceRecorder : public WaitObserver {
  public:
   // Milliseconds of any steady origin.

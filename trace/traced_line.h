@@ -9,7 +9,8 @@
 namespace lmk::trace {
 
 // A serial line that shows every byte both ways, and the opening and closing of the port,
-// to a trace. A front end wraps its line in one only when a trace is asked for.
+// to a trace. A front end wraps its line in one only when a trace is asked for; the recorder
+// outlives the line, and the line the port built on it.
 class TracedLine : public SerialLine {
  public:
   // The device behind port n, for the trace to name it; empty when unknown.
