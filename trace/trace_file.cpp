@@ -1,0 +1,84 @@
+#include "trace_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace lmk::trace {
+
+namespace {
+
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+
+std::string Why(std::string_view what, const std::filesystem::path& path, int error) {
+  const char* reason = error == ELOOP ? "it is a symbolic link" : std::strerror(error);
+  return std::string(what) + " the trace file " + path.string() + ": " + reason;
+}
+
+}  // namespace
+
+std::unique_ptr<TraceFile> TraceFile::Create(const std::filesystem::path& path, std::string& error,
+                                             ErrorSink onWriteError) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
+  if (fd < 0) {
+    error = Why("cannot create", path, errno);
+    return nullptr;
+  }
+  // The umask may have narrowed the mode of a new file, and an old file keeps its own.
+  struct stat status {};
+  const bool fixed = ::fstat(fd, &status) == 0 &&
+                     (!S_ISREG(status.st_mode) || (status.st_mode & 07777) == kOwnerOnly ||
+                      ::fchmod(fd, kOwnerOnly) == 0);
+  if (!fixed) {
+    error = Why("cannot create", path, errno);
+    ::close(fd);
+    return nullptr;
+  }
+  error.clear();
+  return std::unique_ptr<TraceFile>(new TraceFile(fd, path, std::move(onWriteError)));
+}
+
+TraceFile::TraceFile(int fd, std::filesystem::path path, ErrorSink onWriteError)
+    : fd_(fd), path_(std::move(path)), onWriteError_(std::move(onWriteError)) {}
+
+TraceFile::~TraceFile() {
+  Flush();
+  ::close(fd_);
+}
+
+void TraceFile::Add(std::string_view line) {
+  if (failed_) return;
+  buffer_.append(line);
+  buffer_.append("\r\n");
+}
+
+void TraceFile::Flush() {
+  std::size_t done = 0;
+  while (!failed_ && done < buffer_.size()) {
+    const ssize_t written = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    if (written > 0) {
+      done += static_cast<std::size_t>(written);
+    } else if (written < 0 && errno != EINTR) {
+      Fail(errno);
+    } else if (written == 0) {
+      Fail(EIO);
+    }
+  }
+  buffer_.clear();
+}
+
+void TraceFile::Fail(int error) {
+  failed_ = true;
+  const std::string message = Why("cannot write", path_, error);
+  if (onWriteError_) {
+    onWriteError_(message);
+  } else {
+    std::fprintf(stderr, "%s\n", message.c_str());
+  }
+}
+
+}  // namespace lmk::trace
