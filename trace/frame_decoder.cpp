@@ -45,7 +45,10 @@ std::vector<std::uint8_t> Masked(Bytes bytes, Direction direction, std::string_v
   if (direction == Direction::kFromTerminal) consider(lastRequest);
   if (from == 0) return out;
   const std::size_t end = EtxPosition(bytes);
+  if (from >= end) return out;
   for (std::size_t i = from; i < end; ++i) out[i] = kMask;
+  // The check byte is the XOR of the secret digits: it would give part of them away.
+  if (end + 1 < out.size()) out[end + 1] = kMask;
   return out;
 }
 
@@ -218,11 +221,14 @@ bool CommandCharactersGood(Bytes frame) {
 }
 
 // The program's verdict on a whole frame, from the bytes that went over the line.
-std::string Judgement(Bytes frame) {
+// `masked`: the frame carries a secret, so the expected check byte is not shown.
+std::string Judgement(Bytes frame, bool masked) {
   const std::size_t etx = frame.size() - 2;
   std::uint8_t lrc = 0xFF;
   for (std::size_t i = 0; i <= etx; ++i) lrc ^= frame[i];
-  std::string text = lrc == frame[etx + 1] ? "check good" : "check bad (should be " + Hex(lrc) + ")";
+  std::string text = lrc == frame[etx + 1] ? "check good"
+                     : masked                ? "check bad"
+                                             : "check bad (should be " + Hex(lrc) + ")";
   if (frame[1] == frame.size()) {
     text += ", length good";
   } else {
@@ -254,7 +260,8 @@ FrameView DecodeFrame(Bytes frame, Direction direction, std::string_view lastReq
   } else {
     view.text = AnswerText(own, lastRequest, fields);
   }
-  view.text += "; " + Judgement(frame);
+  const bool masked = !std::equal(frame.begin(), frame.end(), view.bytes.begin(), view.bytes.end());
+  view.text += "; " + Judgement(frame, masked);
   return view;
 }
 

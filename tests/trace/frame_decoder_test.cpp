@@ -120,7 +120,8 @@ TEST(FrameDecoder, KnowsTheRequestAnAnswerBelongsTo) {
   EXPECT_EQ(DecodeFrame(Framed("18", "00112345678"), kFrom, "").request, "");
 }
 
-// Passwords become '*' in the bytes shown; everything else, the check byte included, stays.
+// Passwords become '*' in the bytes shown, and so does the check byte that would give part of
+// them away; everything else stays.
 TEST(FrameDecoder, MasksPasswordsAndNothingElse) {
   const struct {
     const char* what;
@@ -143,9 +144,14 @@ TEST(FrameDecoder, MasksPasswordsAndNothingElse) {
     const auto view = DecodeFrame(c.frame, c.direction, c.lastRequest);
     auto expected = c.frame;
     for (std::size_t i = c.from; i < c.to; ++i) expected[i] = '*';
+    if (c.to != 0) expected.back() = '*';
     EXPECT_EQ(view.bytes, expected) << c.what;
     EXPECT_TRUE(view.text.ends_with(kGood)) << c.what;
   }
+  // Nor does the judgement of a damaged one name the byte it should have had.
+  auto damaged = Framed("08", "00348260517");
+  damaged.back() ^= 0x01;
+  EXPECT_TRUE(DecodeFrame(damaged, kTo, "").text.ends_with("; check bad, length good"));
 }
 
 TEST(FrameDecoder, MasksTheStartOfAnUnfinishedIdentification) {

@@ -125,7 +125,7 @@ TEST_F(TracedExchange, ConnectAndReadTablesWithPasswordsMasked) {
   EXPECT_TRUE(text.starts_with("# trace started "));
   const std::vector<std::string> expected = {
       "      0 -- port Com 1 (/dev/ttyS0) opened at 9600 baud",
-      "      0 -> 02 0F 30 31 30 2A 2A 2A 2A 2A 2A 2A 2A 03 C5 | 01 identification: password ********; "
+      "      0 -> 02 0F 30 31 30 2A 2A 2A 2A 2A 2A 2A 2A 03 2A | 01 identification: password ********; "
       "check good, length good",
       "      5 <- 02 08 30 30 30 06 03 C0 | status ACK (accepted); check good, length good",
       "     18 <- 02 3C 30 31 30 30 32 35 30 D3 F7 E5 E1 ED FB E9 20 D4 D0 2D 32 35 30 00 00 20 20 20 20 20 20 "
@@ -137,7 +137,7 @@ TEST_F(TracedExchange, ConnectAndReadTablesWithPasswordsMasked) {
       "value \"Кассир 1\"; check good, length good",
       "    122 -> 02 09 31 38 30 30 33 03 CD | 18 read operator password: entry 03; check good, length good",
       "    226 <- 02 08 30 30 30 06 03 C0 | status ACK (accepted); check good, length good",
-      "    226 <- 02 11 31 38 30 30 33 2A 2A 2A 2A 2A 2A 2A 2A 03 DE | answer to 18 read operator password: "
+      "    226 <- 02 11 31 38 30 30 33 2A 2A 2A 2A 2A 2A 2A 2A 03 2A | answer to 18 read operator password: "
       "entry 03, value \"********\"; check good, length good",
       "    226 -- port closed",
   };
