@@ -18,10 +18,6 @@ constexpr std::size_t kBlockLines = 500;
 constexpr std::size_t kTypePosition = 6;
 constexpr std::size_t kEndLineLength = 6;  // the end of the journal: its record number alone
 
-// A ';' or a CR inside a record would end a report field or line early: such a record cannot
-// become a line of 12 fields.
-bool FitsReportFields(std::string_view record) { return record.find_first_of(";\r") == std::string_view::npos; }
-
 class JournalConverter {
  public:
   JournalConverter(LineReader& reader, ReportWriter& writer, const std::filesystem::path& journal,
@@ -144,7 +140,11 @@ Outcome ConvertJournalFile(const std::filesystem::path& journal,
   ReportWriter writer;
   if (!writer.Create(report)) return {kNotDone, FileMessage(kCannotCreateText, report)};
   const Outcome outcome = JournalConverter(reader, writer, journal, report, progress).Run();
-  if (!writer.Close()) return {kNotDone, FileMessage(kCannotCreateText, report)};
+  // A report ended by "Bad" or by the operator is the report of that journal and replaces
+  // the earlier one; a write or a read that failed leaves the earlier report as it was.
+  if (writer.failed()) return {kNotDone, FileMessage(kCannotCreateText, report)};
+  if (reader.failed()) return {kNotDone, FileMessage(kCannotOpenText, journal)};
+  if (!writer.Commit()) return {kNotDone, FileMessage(kCannotCreateText, report)};
   return outcome;
 }
 
@@ -155,7 +155,9 @@ Outcome ConvertJournalText(std::string_view journal, const std::filesystem::path
   ReportWriter writer;
   writer.CreateText(report);
   const std::filesystem::path noFile;  // a text in memory has no write to fail
-  return JournalConverter(reader, writer, journalName, noFile, progress).Run();
+  const Outcome outcome = JournalConverter(reader, writer, journalName, noFile, progress).Run();
+  writer.Commit();
+  return outcome;
 }
 
 }  // namespace lmk

@@ -20,6 +20,8 @@ struct TypeRule {
   Sign sign;
   std::size_t length;  // the record reads up to position length - 1
   bool goodsCode;
+  std::size_t unreadFirst = 0;  // positions unreadFirst .. unreadEnd - 1 are not read
+  std::size_t unreadEnd = 0;
 };
 
 constexpr std::array<TypeRule, 12> kTypeRules{{
@@ -33,11 +35,12 @@ constexpr std::array<TypeRule, 12> kTypeRules{{
     {'N', "16", Kind::kAdjustment, Sign::kInReturn, 22, false},
     {'M', "10", Kind::kAdjustment, Sign::kInSale, 22, false},
     {'X', "15", Kind::kAdjustment, Sign::kInSale, 22, false},
-    {'Z', "40", Kind::kReceiptEnd, Sign::kInReturn, kReceiptEndLength, false},
+    {'Z', "40", Kind::kReceiptEnd, Sign::kInReturn, kReceiptEndLength, false, 84, 88},
     {'A', "56", Kind::kClosing, Sign::kNever, 12, false},
 }};
 
 constexpr std::size_t kTypePosition = 6;
+constexpr std::size_t kReceiptNumberPosition = 7;  // the first position every type reads
 constexpr std::uint64_t kLargestAmount = 9999999999;  // ten digits
 
 // The rule of each type letter, by its byte: one look-up per record.
@@ -205,7 +208,28 @@ int ConvertClosing(const TypeRule& rule, const Common& common, CarriedState& sta
   return kMainLine;
 }
 
+// No early exit: the loop stays a plain reduction that the compiler vectorizes.
+bool HoldsSeparator(std::string_view text) {
+  bool found = false;
+  for (const char c : text) found |= (c == ';') | (c == '\r');
+  return found;
+}
+
+// The part of `record` from `first` up to `end`, clipped to the record.
+std::string_view Span(std::string_view record, std::size_t first, std::size_t end) {
+  if (first >= record.size() || first >= end) return {};
+  return record.substr(first, end - first);
+}
+
 }  // namespace
+
+bool FitsReportFields(std::string_view record) {
+  const TypeRule* rule = FindRule(record);
+  if (!rule) return !HoldsSeparator(record);  // it cannot convert anyway
+  if (rule->unreadEnd == 0) return !HoldsSeparator(Span(record, kReceiptNumberPosition, rule->length));
+  return !HoldsSeparator(Span(record, kReceiptNumberPosition, rule->unreadFirst)) &&
+         !HoldsSeparator(Span(record, rule->unreadEnd, rule->length));
+}
 
 std::string_view RecordText(std::string_view line) {
   if (!line.empty() && line.back() == '\n') line.remove_suffix(1);

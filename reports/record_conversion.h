@@ -49,6 +49,11 @@ enum ConvertedKind : int {
 // The record text of a journal line: its LF and one CR before it dropped.
 std::string_view RecordText(std::string_view line);
 
+// False when a position that the record's type reads holds a ';' or a CR, which would end
+// a report field or line early; positions the type never reads may hold anything. A type
+// outside the table is checked whole.
+bool FitsReportFields(std::string_view record);
+
 // Converts one record (positions from 0, line end dropped) into report lines.
 int ConvertRecord(std::string_view record, const ReceiptStamp& stamp, std::string_view terminal,
                   CarriedState& state, ConvertedLines& lines);

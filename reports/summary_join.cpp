@@ -129,7 +129,10 @@ Outcome JoinShiftReports(const SummaryJob& job, WorkProgress& progress) {
   if (!writer.Create(summary)) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
   const ShiftReportFiles reports(job.folder, job.terminal);
   const Outcome outcome = SummaryJoiner(job, reports, writer, progress).Run();
-  if (!writer.Close()) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
+  if (writer.failed()) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
+  // Only a whole summary, or one the operator stopped, replaces the earlier one.
+  if (outcome.code != kOk && outcome.code != kAborted) return outcome;
+  if (!writer.Commit()) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
   return outcome;
 }
 
@@ -138,7 +141,9 @@ Outcome JoinShiftTexts(const SummaryJob& job, std::span<const std::string_view> 
   ReportWriter writer;
   writer.CreateText(summary);
   const ShiftReportTexts texts(job.range.first, reports);
-  return SummaryJoiner(job, texts, writer, progress).Run();
+  const Outcome outcome = SummaryJoiner(job, texts, writer, progress).Run();
+  writer.Commit();
+  return outcome;
 }
 
 }  // namespace lmk
