@@ -1,5 +1,6 @@
 #include "journal_conversion.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -66,25 +67,34 @@ class JournalConverter {
 
   Outcome ReadReceipts() {
     std::size_t count = 0;
+    std::size_t used = 0;
     for (;;) {
-      if (count == block_.size()) block_.emplace_back();
-      std::string& line = block_[count];
+      std::string_view line;
       const auto status = reader_.Next(line, kLineLimit);
       if (status == LineReader::Status::kEnd) return Bad();
       if (line.size() > kTypePosition && line[kTypePosition] == '\r') return {};
       if (status == LineReader::Status::kEndInside) {
         return line.size() == kEndLineLength && !reader_.failed() ? Outcome{} : Bad();
       }
-      ++count;
+      // Kept with the block: the reader's view holds only until the next line.
+      const auto record = RecordText(line);
+      std::memcpy(blockText_.data() + used, record.data(), record.size());
+      block_[count++] = {used, record.size()};
+      used += record.size();
       if (line.size() > kTypePosition && line[kTypePosition] == 'Z') {
         Outcome outcome = ConvertBlock(count);
         if (outcome.code != kOk) return outcome;
         if (writer_.failed()) return {kNotDone, FileMessage(kCannotCreateText, report_)};
         count = 0;
+        used = 0;
       } else if (count == kBlockLines) {
         return Bad();  // no receipt end to date its lines
       }
     }
+  }
+
+  std::string_view Record(std::size_t index) const {
+    return {blockText_.data() + block_[index].offset, block_[index].size};
   }
 
   Outcome ConvertBlock(std::size_t count) {
@@ -94,15 +104,16 @@ class JournalConverter {
       return {kAborted, {}};
     }
     for (std::size_t i = 0; i < count; ++i) {
-      if (!FitsReportFields(RecordText(block_[i]))) return Bad();
+      if (!FitsReportFieldsInPlace(Record(i))) return Bad();
     }
-    if (!ReadReceiptStamp(RecordText(block_[count - 1]), stamp_)) return Bad();
+    if (!ReadReceiptStamp(Record(count - 1), stamp_)) return Bad();
+    PrepareReceiptPieces(stamp_, terminal_, pieces_);
     for (std::size_t i = 0; i < count; ++i) {
-      switch (ConvertRecord(RecordText(block_[i]), stamp_, terminal_, state_, lines_)) {
-        case kMainLine: writer_.Line(lines_.main.view()); break;
+      switch (ConvertRecordInPlace(Record(i), pieces_, state_, lines_)) {
+        case kMainLine: writer_.Line(lines_.main); break;
         case kMainAndSecondLine:
-          writer_.Line(lines_.main.view());
-          writer_.Line(lines_.second.view());
+          writer_.Line(lines_.main);
+          writer_.Line(lines_.second);
           break;
         case kReceiptEndLines: WriteReceiptEnd(); return {};
         default: return Bad();
@@ -112,10 +123,10 @@ class JournalConverter {
   }
 
   void WriteReceiptEnd() {
-    if (!lines_.tax1.empty()) writer_.Line(lines_.tax1.view());
-    if (!lines_.tax2.empty()) writer_.Line(lines_.tax2.view());
-    writer_.Line(lines_.main.view());
-    writer_.Line(lines_.second.view());
+    if (!lines_.tax1.empty()) writer_.Line(lines_.tax1);
+    if (!lines_.tax2.empty()) writer_.Line(lines_.tax2);
+    writer_.Line(lines_.main);
+    writer_.Line(lines_.second);
   }
 
   LineReader& reader_;
@@ -123,10 +134,18 @@ class JournalConverter {
   const std::filesystem::path& journal_;
   const std::filesystem::path& report_;
   WorkProgress& progress_;
-  std::vector<std::string> block_;  // grows to the longest receipt, at most kBlockLines
+  struct Span {
+    std::size_t offset;
+    std::size_t size;
+  };
+  // The block's records one after another, with the spare bytes that let them be read in
+  // whole words behind the longest block.
+  std::vector<char> blockText_ = std::vector<char>(kBlockLines * kLineLimit + kRecordSlack);
+  std::vector<Span> block_ = std::vector<Span>(kBlockLines);
   std::string line_;
   std::string terminal_;
   ReceiptStamp stamp_;
+  ReceiptPieces pieces_;
   CarriedState state_;
   ConvertedLines lines_;
 };

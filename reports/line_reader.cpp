@@ -48,20 +48,44 @@ bool LineReader::Refill() {
   return end_ > 0;
 }
 
-LineReader::Status LineReader::Next(std::string& line, std::size_t limit) {
-  line.clear();
-  while (line.size() < limit) {
-    if (position_ == end_ && !Refill()) return line.empty() ? Status::kEnd : Status::kEndInside;
-    const std::size_t room = std::min(end_ - position_, limit - line.size());
-    const char* start = content_.data() + position_;
-    const auto* lf = static_cast<const char*>(std::memchr(start, '\n', room));
+LineReader::Status LineReader::Next(std::string_view& line, std::size_t limit) {
+  // The usual way: the whole line lies in what was read, one search finds its end.
+  const std::size_t room = std::min(end_ - position_, limit);
+  const char* start = content_.data() + position_;
+  const auto* lf = room == 0 ? nullptr : static_cast<const char*>(std::memchr(start, '\n', room));
+  if (lf != nullptr || room == limit) {
     const std::size_t taken = lf ? static_cast<std::size_t>(lf - start) + 1 : room;
-    line.append(start, taken);
+    line = std::string_view(start, taken);
     position_ += taken;
     consumed_ += taken;
-    if (lf) return Status::kLine;
+    return lf ? Status::kLine : Status::kCut;
   }
-  return Status::kCut;
+  // The line goes on past what was read: gathered across reads.
+  carried_.clear();
+  for (;;) {
+    if (position_ == end_ && !Refill()) {
+      line = carried_;
+      return carried_.empty() ? Status::kEnd : Status::kEndInside;
+    }
+    const std::size_t part = std::min(end_ - position_, limit - carried_.size());
+    const char* from = content_.data() + position_;
+    const auto* found = static_cast<const char*>(std::memchr(from, '\n', part));
+    const std::size_t taken = found ? static_cast<std::size_t>(found - from) + 1 : part;
+    carried_.append(from, taken);
+    position_ += taken;
+    consumed_ += taken;
+    if (found || carried_.size() == limit) {
+      line = carried_;
+      return found ? Status::kLine : Status::kCut;
+    }
+  }
+}
+
+LineReader::Status LineReader::Next(std::string& line, std::size_t limit) {
+  std::string_view view;
+  const Status status = Next(view, limit);
+  line.assign(view);
+  return status;
 }
 
 }  // namespace lmk

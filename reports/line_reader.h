@@ -27,6 +27,9 @@ class LineReader {
   bool Open(const std::filesystem::path& path);
   // Reads `content`, which the caller keeps alive, as the whole file.
   void OpenBytes(std::string_view content);
+  // The next line as a view that holds until the next call: straight into the buffer
+  // unless the line runs past its end.
+  Status Next(std::string_view& line, std::size_t limit);
   Status Next(std::string& line, std::size_t limit);
 
   std::uint64_t consumed() const { return consumed_; }
@@ -45,6 +48,7 @@ class LineReader {
   std::uint64_t consumed_ = 0;
   std::uint64_t size_ = 0;
   bool failed_ = false;
+  std::string carried_;  // a line that runs past the end of the buffer
 };
 
 }  // namespace lmk

@@ -1,47 +1,111 @@
 #include "record_conversion.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "digits.h"
 #include "exact_amounts.h"
 #include "report_line.h"
+
+// The lines are built in place with moves of fixed sizes: every piece is short, and a
+// line of pieces stays far below LineText::kCapacity, so the pieces are written at a raw
+// position and the line's length is set once. The records lie in storage with
+// kRecordSlack readable bytes behind them, so fixed fields are read as whole words.
 
 namespace lmk {
 
 namespace {
 
+static_assert(kRecordSlack >= LineText::kSlack && kRecordSlack >= 16);
+
 enum class Kind { kGoods, kAdjustment, kReceiptEnd, kClosing };
 // When a line's value carries "-".
 enum class Sign { kNever, kAlways, kInSale, kInReturn };
 
+constexpr std::size_t kTypePosition = 6;
+constexpr std::size_t kReceiptNumberPosition = 7;  // the first position every type reads
+constexpr std::uint64_t kLargestAmount = 9999999999;  // ten digits
+
+// A short constant with its ";", kept in LineText::kSlack bytes so that it is copied in one
+// move.
+struct Piece {
+  char text[LineText::kSlack];
+  std::size_t size;
+};
+
+consteval Piece MakePiece(std::string_view text) {
+  Piece piece{};
+  for (std::size_t i = 0; i < text.size(); ++i) piece.text[i] = text[i];
+  piece.size = text.size();
+  return piece;
+}
+
+// `size` bytes (at most kSlack) of storage with kSlack readable bytes, at a raw position.
+char* PutPadded(char* out, const char* padded, std::size_t size) {
+  std::memcpy(out, padded, LineText::kSlack);
+  return out + size;
+}
+
+char* Put(char* out, const Piece& piece) { return PutPadded(out, piece.text, piece.size); }
+
+// The positions a type reads, in chunks of 16 from position 7: bit i of chunk k stands for
+// position 7 + 16k + i.
+using ReadMask = std::array<std::uint16_t, 6>;
+
 struct TypeRule {
   char type;
-  std::string_view code;
+  Piece code;
   Kind kind;
   Sign sign;
   std::size_t length;  // the record reads up to position length - 1
   bool goodsCode;
-  std::size_t unreadFirst = 0;  // positions unreadFirst .. unreadEnd - 1 are not read
-  std::size_t unreadEnd = 0;
+  ReadMask read;
 };
 
+consteval TypeRule Rule(char type, std::string_view code, Kind kind, Sign sign, std::size_t length,
+                        bool goodsCode, std::size_t unreadFirst = 0, std::size_t unreadEnd = 0) {
+  ReadMask read{};
+  for (std::size_t position = kReceiptNumberPosition; position < length; ++position) {
+    if (position >= unreadFirst && position < unreadEnd) continue;
+    const std::size_t offset = position - kReceiptNumberPosition;
+    read[offset / 16] = static_cast<std::uint16_t>(read[offset / 16] | 1u << (offset % 16));
+  }
+  return {type, MakePiece(code), kind, sign, length, goodsCode, read};
+}
+
 constexpr std::array<TypeRule, 12> kTypeRules{{
-    {'S', "1", Kind::kGoods, Sign::kNever, 30, false},
-    {'K', "11", Kind::kGoods, Sign::kNever, 38, true},
-    {'R', "3", Kind::kGoods, Sign::kAlways, 30, false},
-    {'V', "13", Kind::kGoods, Sign::kAlways, 38, true},
-    {'C', "2", Kind::kGoods, Sign::kInSale, 30, false},
-    {'T', "12", Kind::kGoods, Sign::kInSale, 38, true},
-    {'D', "15", Kind::kAdjustment, Sign::kInReturn, 22, false},
-    {'N', "16", Kind::kAdjustment, Sign::kInReturn, 22, false},
-    {'M', "10", Kind::kAdjustment, Sign::kInSale, 22, false},
-    {'X', "15", Kind::kAdjustment, Sign::kInSale, 22, false},
-    {'Z', "40", Kind::kReceiptEnd, Sign::kInReturn, kReceiptEndLength, false, 84, 88},
-    {'A', "56", Kind::kClosing, Sign::kNever, 12, false},
+    Rule('S', "1;", Kind::kGoods, Sign::kNever, 30, false),
+    Rule('K', "11;", Kind::kGoods, Sign::kNever, 38, true),
+    Rule('R', "3;", Kind::kGoods, Sign::kAlways, 30, false),
+    Rule('V', "13;", Kind::kGoods, Sign::kAlways, 38, true),
+    Rule('C', "2;", Kind::kGoods, Sign::kInSale, 30, false),
+    Rule('T', "12;", Kind::kGoods, Sign::kInSale, 38, true),
+    Rule('D', "15;", Kind::kAdjustment, Sign::kInReturn, 22, false),
+    Rule('N', "16;", Kind::kAdjustment, Sign::kInReturn, 22, false),
+    Rule('M', "10;", Kind::kAdjustment, Sign::kInSale, 22, false),
+    Rule('X', "15;", Kind::kAdjustment, Sign::kInSale, 22, false),
+    // Positions 84-87, between the further amount and the tax rate, are not read.
+    Rule('Z', "40;", Kind::kReceiptEnd, Sign::kInReturn, kReceiptEndLength, false, 84, 88),
+    Rule('A', "56;", Kind::kClosing, Sign::kNever, 12, false),
 }};
 
-constexpr std::size_t kTypePosition = 6;
-constexpr std::size_t kReceiptNumberPosition = 7;  // the first position every type reads
-constexpr std::uint64_t kLargestAmount = 9999999999;  // ten digits
+constexpr Piece kSecondCode = MakePiece("70;");
+constexpr Piece kNetCode = MakePiece("55;");
+constexpr Piece kTaxCodes[] = {MakePiece("37;"), MakePiece("71;")};
+constexpr Piece kEmptyField = MakePiece(";");
+constexpr Piece kNoPrice = MakePiece("0.00;");
+constexpr Piece kSecondFields = MakePiece(";0;0.00;");     // fields 7-9 of a line of its own
+constexpr Piece kReceiptEndFields = MakePiece(";0;");      // fields 7 and 8 of the "40" line
+constexpr Piece kNetFields = MakePiece(";0;0.00;0.000;");  // fields 7-10 of the "55" line
+constexpr Piece kClosingFields = MakePiece(";0;0.00;0.000;0.00;");
+constexpr Piece kGroupTexts[] = {MakePiece("0.000;"), MakePiece("1.000;"), MakePiece("2.000;"),
+                                 MakePiece("3.000;"), MakePiece("4.000;")};
 
 // The rule of each type letter, by its byte: one look-up per record.
 constexpr auto kRuleOfType = [] {
@@ -64,177 +128,338 @@ bool Negative(Sign sign, bool returnReceipt) {
   }
   return false;
 }
+
+// "0" with the spare bytes of a padded text behind it.
+constexpr char kZeroText[LineText::kSlack] = "0";
+
 std::string_view WithoutLeadingZeros(std::string_view digits) {
   const auto first = digits.find_first_not_of('0');
-  return first == std::string_view::npos ? std::string_view("0") : digits.substr(first);
+  return first == std::string_view::npos ? std::string_view(kZeroText, 1) : digits.substr(first);
 }
 
-// What every line of a record shares: the stamp, and fields 4-6 joined once per record.
-struct Common {
-  explicit Common(const ReceiptStamp& receiptStamp) : stamp(receiptStamp) {}
-  const ReceiptStamp& stamp;
-  LineText terminalToOperator;
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+constexpr std::uint64_t kZeroCharacters = kOnes * '0';
+
+// Eight bytes as one little-endian word; the storage of a padded record has them.
+std::uint64_t Word(const char* bytes) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// The low `count` bytes of a word (count 0 to 8).
+std::uint64_t LowBytes(std::size_t count) {
+  return count >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * count)) - 1;
+}
+
+// How many of the first `count` characters (1 to 8) are leading zeros; the last one always
+// stays. Little-endian only.
+std::size_t LeadingZeros(const char* digits, std::size_t count) {
+  const std::uint64_t others = (Word(digits) ^ kZeroCharacters) & LowBytes(count - 1);
+  return static_cast<std::size_t>(std::countr_zero(others | std::uint64_t{0xFF} << (8 * (count - 1)))) / 8;
+}
+
+// `count` (1 to 8) characters of a fixed field without leading zeros, "0" for zeros only.
+std::string_view UnpaddedField(const char* digits, std::size_t count) {
+  if constexpr (kLittleEndian) {
+    const std::size_t zeros = LeadingZeros(digits, count);  // zeros only leave the last "0"
+    return {digits + zeros, count - zeros};
+  }
+  return WithoutLeadingZeros({digits, count});
+}
+
+// `count` (1 to 8) digit characters as a number: moved to the end of a word of '0'
+// characters and read as eight.
+bool FixedDigits(const char* digits, std::size_t count, std::uint64_t& value) {
+  if constexpr (kLittleEndian) {
+    std::uint64_t word = Word(digits);
+    if (count < 8) word = word << (8 * (8 - count)) | kZeroCharacters >> (8 * count);
+    return EightDigitsOfWord(word, value);
+  }
+  return ParseDigits({digits, count}, value);
+}
+
+// Ten digit characters, an amount or a price.
+bool TenDigits(const char* digits, std::uint64_t& value) {
+  std::uint64_t high = 0;
+  std::uint64_t low = 0;
+  if (!FixedDigits(digits, 8, high) || !FixedDigits(digits + 8, 2, low)) return false;
+  value = high * 100 + low;
+  return true;
+}
+
+// Every byte of a word is a decimal digit.
+bool DigitsWord(std::uint64_t word) {
+  constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0;
+  return (word & kHighNibbles) == kZeroCharacters && ((word + kOnes * 6) & kHighNibbles) == kZeroCharacters;
+}
+
+bool TenDigitCharacters(const char* digits) {
+  if constexpr (kLittleEndian) return DigitsWord(Word(digits)) && DigitsWord(Word(digits + 2));
+  return AllDigits({digits, 10});
+}
+
+bool TenZeros(const char* digits) {
+  if constexpr (kLittleEndian) return Word(digits) == kZeroCharacters && Word(digits + 2) == kZeroCharacters;
+  return std::string_view(digits, 10).find_first_not_of('0') == std::string_view::npos;
+}
+
+// The amount text of ten kopeck digits straight from the characters, with the sign and
+// the ";": what PriceToText makes of them. Little-endian only.
+char* PutAmountCharacters(char* out, const char* digits, bool negative) {
+  *out = '-';
+  out += negative ? 1 : 0;
+  const std::size_t zeros = LeadingZeros(digits, 8);
+  std::memcpy(out, digits + zeros, 8);
+  out += 8 - zeros;
+  *out++ = '.';
+  std::memcpy(out, digits + 8, 2);
+  out[2] = ';';
+  return out + 3;
+}
+
+// The quantity text of six thousandth digits straight from the characters, likewise.
+char* PutQuantityCharacters(char* out, const char* digits, bool negative) {
+  *out = '-';
+  out += negative ? 1 : 0;
+  const std::size_t zeros = LeadingZeros(digits, 3);
+  std::memcpy(out, digits + zeros, 4);
+  out += 3 - zeros;
+  *out++ = '.';
+  std::memcpy(out, digits + 3, 4);
+  out[3] = ';';
+  return out + 4;
+}
+
+// An amount field of ten kopeck digits; a text that is not a number takes the digit
+// helpers' way.
+char* PutAmountField(LineText& line, char* out, const char* digits, bool negative) {
+  if (kLittleEndian && TenDigitCharacters(digits)) return PutAmountCharacters(out, digits, negative);
+  line.EndAt(out);
+  ReportLine(line, ReportLine::kGoOn).Amount(std::string_view(digits, 10), negative);
+  return line.end();
+}
+
+// A ';' or a CR among the bytes of a padded record from `first` to `end`.
+bool HoldsSeparator(std::string_view record, std::size_t first, std::size_t end) {
+  end = std::min(end, record.size());
+  if (first >= end) return false;
+  return record.substr(first, end - first).find_first_of(";\r") != std::string_view::npos;
+}
+
+// A ';' or a CR in a position the rule reads, the record holding all of them.
+bool HoldsSeparatorWhereRead(const char* record, const TypeRule& rule) {
+#if defined(__SSE2__)
+  const __m128i semicolon = _mm_set1_epi8(';');
+  const __m128i cr = _mm_set1_epi8('\r');
+  unsigned found = 0;
+  for (std::size_t chunk = 0; chunk < rule.read.size() && rule.read[chunk] != 0; ++chunk) {
+    const __m128i bytes =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(record + kReceiptNumberPosition + 16 * chunk));
+    const auto hits = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, semicolon), _mm_cmpeq_epi8(bytes, cr))));
+    found |= hits & rule.read[chunk];
+  }
+  return found != 0;
+#else
+  for (std::size_t offset = 0; offset < rule.length - kReceiptNumberPosition; ++offset) {
+    const char c = record[kReceiptNumberPosition + offset];
+    if ((rule.read[offset / 16] >> (offset % 16) & 1) != 0 && (c == ';' || c == '\r')) return true;
+  }
+  return false;
+#endif
+}
+
+// A record copied into storage of its own with the spare bytes behind it. Only the first
+// bytes matter: no type reads past position 91.
+class RecordCopy {
+ public:
+  static constexpr std::size_t kKept = 128;
+
+  explicit RecordCopy(std::string_view record) : size_(std::min(record.size(), kKept)) {
+    if (size_ != 0) std::memcpy(bytes_, record.data(), size_);
+  }
+  std::string_view view() const { return {bytes_, size_}; }
+
+ private:
+  char bytes_[kKept + kRecordSlack] = {};
+  std::size_t size_;
 };
 
-// Fields 0-6 with the next line number.
-ReportLine Head(LineText& out, CarriedState& state, const Common& common, std::string_view code) {
-  ReportLine line(out);
-  line.Field(state.lineNumberText.Of(++state.lineNumber))
-      .Fields(common.stamp.dateAndTime)
-      .Field(code)
-      .Fields(common.terminalToOperator.view());
-  return line;
+// What every line of a record shares: the receipt's date and time, and fields 4-6.
+struct Common {
+  Common(const ReceiptPieces& pieces, std::string_view record) : dateAndTime(pieces.dateAndTime) {
+    char* out = terminalToOperator.begin();
+    out = PutPadded(out, pieces.terminal.view().data(), pieces.terminal.size());
+    const auto receipt = UnpaddedField(record.data() + kReceiptNumberPosition, 5);
+    out = PutPadded(out, receipt.data(), receipt.size());
+    *out++ = ';';
+    out = PutPadded(out, pieces.operatorNumber.view().data(), pieces.operatorNumber.size());
+    terminalToOperator.EndAt(out);
+  }
+  const LineText& dateAndTime;
+  LineText terminalToOperator;  // at most 3 * kSlack characters
+};
+
+// Fields 0-6 with the next line number: at most 20 + 1 + 4 * kSlack characters. Returns
+// where the line goes on.
+char* Head(LineText& line, CarriedState& state, const Common& common, const Piece& code) {
+  state.lineNumberText.Of(++state.lineNumber);
+  char* out = PutPadded(line.begin(), state.lineNumberText.padded(), state.lineNumberText.size());
+  *out++ = ';';
+  out = PutPadded(out, common.dateAndTime.view().data(), common.dateAndTime.size());
+  out = Put(out, code);
+  const auto joined = common.terminalToOperator.view();
+  for (std::size_t at = 0; at < joined.size(); at += LineText::kSlack) {
+    std::memcpy(out + at, joined.data() + at, LineText::kSlack);
+  }
+  return out + joined.size();
 }
 
 int ConvertGoods(std::string_view record, const TypeRule& rule, const Common& common,
                  CarriedState& state, ConvertedLines& lines) {
-  const auto price = record.substr(12, 10);
-  const auto quantity = record.substr(22, 6);
-  const auto department = WithoutLeadingZeros(record.substr(28, 2));
+  const char* r = record.data();
+  const auto department = UnpaddedField(r + 28, 2);
   if (rule.type == 'S' || rule.type == 'K') state.returnReceipt = false;
   if (rule.type == 'R' || rule.type == 'V') state.returnReceipt = true;
   const bool negative = Negative(rule.sign, state.returnReceipt);
-  auto line = Head(lines.main, state, common, rule.code);
+  LineText& line = lines.main;
+  char* out = Head(line, state, common, rule.code);
   if (rule.goodsCode) {
-    line.Unpadded(record.substr(30, 8));
-  } else {
-    line.Field("");
+    const auto code = UnpaddedField(r + 30, 8);
+    out = PutPadded(out, code.data(), code.size());
   }
+  *out++ = ';';
+  out = PutPadded(out, department.data(), department.size());
+  *out++ = ';';
+  state.lastDepartment.clear();
+  state.lastDepartment.AppendPadded(department.data(), department.size());
   // Each number is read once, for its own field and for the amount.
-  std::uint64_t priceValue = 0;
-  std::uint64_t quantityValue = 0;
-  const bool priceNumber = ParseDigits(price, priceValue);
-  const bool quantityNumber = ParseDigits(quantity, quantityValue);
-  line.Field(department);
+  std::uint64_t price = 0;
+  std::uint64_t quantity = 0;
+  const bool priceNumber = TenDigits(r + 12, price);
+  const bool quantityNumber = FixedDigits(r + 22, 6, quantity);
+  if (kLittleEndian && priceNumber && quantityNumber) {
+    out = PutAmountCharacters(out, r + 12, false);
+    out = PutQuantityCharacters(out, r + 22, negative);
+    line.EndAt(PutAmount(out, GoodsAmount(price, quantity), negative));
+    return kMainLine;
+  }
+  line.EndAt(out);
+  ReportLine fields(line, ReportLine::kGoOn);
   if (priceNumber) {
-    line.Amount(priceValue);
+    fields.Amount(price);
   } else {
-    line.Amount(price);
+    fields.Amount(record.substr(12, 10));
   }
   if (quantityNumber) {
-    line.Quantity(quantityValue, negative);
+    fields.Quantity(quantity, negative);
   } else {
-    line.Quantity(quantity, negative);
+    fields.Quantity(record.substr(22, 6), negative);
   }
   if (priceNumber && quantityNumber) {
-    line.Amount(GoodsAmount(priceValue, quantityValue), negative);
+    fields.Amount(GoodsAmount(price, quantity), negative);
   } else {
-    line.Field("");  // no amount from a price or quantity that is not a number
+    fields.Field("");  // no amount from a price or quantity that is not a number
   }
-  state.lastDepartment.assign(department);
   return kMainLine;
-}
-
-// The two lines of an adjustment, from numbers or from texts that are not numbers.
-template <typename Quantity, typename Amount>
-void AdjustmentLines(CarriedState& state, const Common& common, std::string_view code,
-                     const Quantity& quantity, const Amount& amount, bool negative,
-                     ConvertedLines& lines) {
-  Head(lines.main, state, common, code)
-      .Field("")
-      .Field(state.lastDepartment)
-      .Fields("0.00;")
-      .Quantity(quantity)
-      .Amount(amount, negative);
-  Head(lines.second, state, common, "70").Fields(";0;0.00;").Quantity(quantity).Amount(amount, negative);
 }
 
 int ConvertAdjustment(std::string_view record, const TypeRule& rule, const Common& common,
                       CarriedState& state, ConvertedLines& lines) {
-  const auto amount = record.substr(12, 10);
   const bool negative = Negative(rule.sign, state.returnReceipt);
+  char* out = Head(lines.main, state, common, rule.code);
+  out = Put(out, kEmptyField);
+  out = PutPadded(out, state.lastDepartment.view().data(), state.lastDepartment.size());
+  *out++ = ';';
+  lines.main.EndAt(Put(out, kNoPrice));
+  lines.second.EndAt(Put(Head(lines.second, state, common, kSecondCode), kSecondFields));
   std::uint64_t value = 0;
-  if (ParseDigits(amount, value)) {
+  if (TenDigits(record.data() + 12, value)) {
     // Kopecks read as thousandths: 12.34 gives 12.340. Ten digits times ten still fit.
-    AdjustmentLines(state, common, rule.code, value * 10, value, negative, lines);
+    for (LineText* line : {&lines.main, &lines.second}) {
+      line->EndAt(PutAmount(PutQuantity(line->end(), value * 10, false), value, negative));
+    }
   } else {
+    const auto amount = record.substr(12, 10);
     std::string asQuantity(amount);
     asQuantity.push_back('0');
-    AdjustmentLines(state, common, rule.code, asQuantity, amount, negative, lines);
+    for (LineText* line : {&lines.main, &lines.second}) {
+      ReportLine(*line, ReportLine::kGoOn).Quantity(asQuantity).Amount(amount, negative);
+    }
   }
   return kMainAndSecondLine;
 }
 
-bool AllZeros(std::string_view text) { return text.find_first_not_of('0') == std::string_view::npos; }
-
 // The first tax group with an amount, 0 when none has one.
-std::size_t FoundTaxGroup(std::string_view record) {
+std::size_t FoundTaxGroup(const char* record) {
   for (std::size_t group = 0; group < 4; ++group) {
-    if (!AllZeros(record.substr(34 + group * 10, 10))) return group + 1;
+    if (!TenZeros(record + 34 + group * 10)) return group + 1;
   }
   return 0;
 }
 
-constexpr std::string_view kGroupTexts[] = {"0.000", "1.000", "2.000", "3.000", "4.000"};
-
 int ConvertReceiptEnd(std::string_view record, const TypeRule& rule, const Common& common,
                       CarriedState& state, ConvertedLines& lines) {
-  const auto amount = DigitsNumber(record.substr(24, 10));
-  const auto rateDigits = record.substr(88, 4);
-  const auto rate = DigitsNumber(rateDigits);
-  if (!amount || !rate) return kUnknownRecord;
-  const std::size_t group = FoundTaxGroup(record);
-  const auto foundAmount = record.substr(34 + (group == 0 ? 0 : group - 1) * 10, 10);
+  const char* r = record.data();
+  std::uint64_t amount = 0;
+  std::uint64_t rate = 0;
+  if (!TenDigits(r + 24, amount) || !FixedDigits(r + 88, 4, rate)) return kUnknownRecord;
+  const std::size_t group = FoundTaxGroup(r);
+  const char* foundAmount = r + 34 + (group == 0 ? 0 : group - 1) * 10;
   const bool negative = Negative(rule.sign, state.returnReceipt);
 
-  std::uint64_t tax = *rate == 0 ? 0 : TaxAmount(*amount, *rate);
+  std::uint64_t tax = rate == 0 ? 0 : TaxAmount(amount, rate);
   if (tax > kLargestAmount) tax = 0;
 
-  Head(lines.main, state, common, rule.code)
-      .Fields(";0;")
-      .Amount(record.substr(74, 10))
-      .Field(kGroupTexts[group])
-      .Amount(record.substr(34, 10), negative);
-  auto second = Head(lines.second, state, common, "55").Fields(";0;0.00;0.000;");
-  if (tax > *amount) {
-    second.Amount(foundAmount, negative);
+  char* out = Put(Head(lines.main, state, common, rule.code), kReceiptEndFields);
+  out = PutAmountField(lines.main, out, r + 74, false);
+  out = Put(out, kGroupTexts[group]);
+  lines.main.EndAt(PutAmountField(lines.main, out, r + 34, negative));
+  out = Put(Head(lines.second, state, common, kNetCode), kNetFields);
+  if (tax > amount) {
+    lines.second.EndAt(PutAmountField(lines.second, out, foundAmount, negative));
   } else {
-    second.Amount(*amount - tax, negative);
+    lines.second.EndAt(PutAmount(out, amount - tax, negative));
   }
   lines.tax1.clear();
   lines.tax2.clear();
-  if (*rate != 0) {
-    std::string rateText(rateDigits);
-    rateText.push_back('0');  // a percentage with two decimals: 1800 gives 18.000
-    Head(lines.tax1, state, common, "37").Fields(";0;0.00;").Quantity(rateText).Amount(tax, negative);
-    Head(lines.tax2, state, common, "71").Fields(";0;0.00;").Quantity(rateText).Amount(tax, negative);
+  if (rate != 0) {
+    // The rate is a percentage with two decimals: 1800 gives 18.000.
+    LineText* taxLines[] = {&lines.tax1, &lines.tax2};
+    for (std::size_t i = 0; i < 2; ++i) {
+      out = Put(Head(*taxLines[i], state, common, kTaxCodes[i]), kSecondFields);
+      taxLines[i]->EndAt(PutAmount(PutQuantity(out, rate * 10, false), tax, negative));
+    }
   }
   return kReceiptEndLines;
 }
 
 int ConvertClosing(const TypeRule& rule, const Common& common, CarriedState& state,
                    ConvertedLines& lines) {
-  Head(lines.main, state, common, rule.code).Fields(";0;0.00;0.000;0.00;");
+  lines.main.EndAt(Put(Head(lines.main, state, common, rule.code), kClosingFields));
   return kMainLine;
-}
-
-// No early exit: the loop stays a plain reduction that the compiler vectorizes.
-bool HoldsSeparator(std::string_view text) {
-  bool found = false;
-  for (const char c : text) found |= (c == ';') | (c == '\r');
-  return found;
-}
-
-// The part of `record` from `first` up to `end`, clipped to the record.
-std::string_view Span(std::string_view record, std::size_t first, std::size_t end) {
-  if (first >= record.size() || first >= end) return {};
-  return record.substr(first, end - first);
 }
 
 }  // namespace
 
-bool FitsReportFields(std::string_view record) {
+bool FitsReportFieldsInPlace(std::string_view record) {
   const TypeRule* rule = FindRule(record);
-  if (!rule) return !HoldsSeparator(record);  // it cannot convert anyway
-  if (rule->unreadEnd == 0) return !HoldsSeparator(Span(record, kReceiptNumberPosition, rule->length));
-  return !HoldsSeparator(Span(record, kReceiptNumberPosition, rule->unreadFirst)) &&
-         !HoldsSeparator(Span(record, rule->unreadEnd, rule->length));
+  if (!rule) return !HoldsSeparator(record, 0, record.size());  // it cannot convert anyway
+  if (record.size() >= rule->length) return !HoldsSeparatorWhereRead(record.data(), *rule);
+  // Too short to convert: what there is of the positions read.
+  for (std::size_t position = kReceiptNumberPosition; position < record.size(); ++position) {
+    const std::size_t offset = position - kReceiptNumberPosition;
+    const char c = record[position];
+    if ((rule->read[offset / 16] >> (offset % 16) & 1) != 0 && (c == ';' || c == '\r')) return false;
+  }
+  return true;
 }
 
-std::string_view RecordText(std::string_view line) {
-  if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
+bool FitsReportFields(std::string_view record) {
+  if (!FindRule(record)) return FitsReportFieldsInPlace(record);
+  return FitsReportFieldsInPlace(RecordCopy(record).view());
 }
 
 bool ReadReceiptStamp(std::string_view record, ReceiptStamp& stamp) {
@@ -251,12 +476,19 @@ bool ReadReceiptStamp(std::string_view record, ReceiptStamp& stamp) {
   return true;
 }
 
-int ConvertRecord(std::string_view record, const ReceiptStamp& stamp, std::string_view terminal,
-                  CarriedState& state, ConvertedLines& lines) {
+void PrepareReceiptPieces(const ReceiptStamp& stamp, std::string_view terminal, ReceiptPieces& pieces) {
+  const auto cut = [](std::string_view text) { return text.substr(0, LineText::kSlack - 1); };
+  pieces.dateAndTime.clear();
+  pieces.dateAndTime.Append(cut(stamp.dateAndTime));
+  ReportLine(pieces.terminal).Field(cut(terminal));
+  ReportLine(pieces.operatorNumber).Field(cut(stamp.operatorNumber));
+}
+
+int ConvertRecordInPlace(std::string_view record, const ReceiptPieces& pieces, CarriedState& state,
+                         ConvertedLines& lines) {
   const TypeRule* rule = FindRule(record);
   if (!rule || record.size() < rule->length) return kUnknownRecord;
-  Common common(stamp);
-  ReportLine(common.terminalToOperator).Field(terminal).Unpadded(record.substr(7, 5)).Field(stamp.operatorNumber);
+  const Common common(pieces, record);
   switch (rule->kind) {
     case Kind::kGoods: return ConvertGoods(record, *rule, common, state, lines);
     case Kind::kAdjustment: return ConvertAdjustment(record, *rule, common, state, lines);
@@ -264,6 +496,13 @@ int ConvertRecord(std::string_view record, const ReceiptStamp& stamp, std::strin
     case Kind::kClosing: return ConvertClosing(*rule, common, state, lines);
   }
   return kUnknownRecord;
+}
+
+int ConvertRecord(std::string_view record, const ReceiptStamp& stamp, std::string_view terminal,
+                  CarriedState& state, ConvertedLines& lines) {
+  ReceiptPieces pieces;
+  PrepareReceiptPieces(stamp, terminal, pieces);
+  return ConvertRecordInPlace(RecordCopy(record).view(), pieces, state, lines);
 }
 
 }  // namespace lmk

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "replacement_file.h"
+#include "report_line.h"
 
 namespace lmk {
 
@@ -36,6 +37,19 @@ class ReportWriter {
     }
     Put(text);
     Put("\r\n");
+  }
+  // A built line and CR LF: a short one in one move of a fixed size.
+  void Line(const LineText& line) {
+    constexpr std::size_t kMove = 96;
+    static_assert(kMove <= LineText::kCapacity);
+    if (line.size() + 2 <= kMove && kMove <= capacity_ - used_) {
+      char* out = buffer_.get() + used_;
+      std::memcpy(out, line.view().data(), kMove);
+      std::memcpy(out + line.size(), "\r\n", 2);
+      used_ += line.size() + 2;
+      return;
+    }
+    Line(line.view());
   }
   // Bytes as they are, line end included by the caller.
   void Text(std::string_view text) {
