@@ -7,6 +7,7 @@
 #include "exact_amounts.h"
 #include "line_reader.h"
 #include "record_conversion.h"
+#include "report_line.h"
 #include "report_texts.h"
 #include "report_writer.h"
 
@@ -57,7 +58,7 @@ class JournalConverter {
         }
         number = Unpadded(number);
         writer_.Line(number);
-        if (index == 2) terminal_ = number;
+        if (index == 2) ReportLine(pieces_.terminal).Field(number);
       } else if (reader_.Next(line_, kLineLimit) != LineReader::Status::kLine) {
         return Bad();
       }
@@ -106,8 +107,7 @@ class JournalConverter {
     for (std::size_t i = 0; i < count; ++i) {
       if (!FitsReportFieldsInPlace(Record(i))) return Bad();
     }
-    if (!ReadReceiptStamp(Record(count - 1), stamp_)) return Bad();
-    PrepareReceiptPieces(stamp_, terminal_, pieces_);
+    if (!ReadReceiptPieces(Record(count - 1), pieces_)) return Bad();
     for (std::size_t i = 0; i < count; ++i) {
       switch (ConvertRecordInPlace(Record(i), pieces_, state_, lines_)) {
         case kMainLine: writer_.Line(lines_.main); break;
@@ -143,9 +143,7 @@ class JournalConverter {
   std::vector<char> blockText_ = std::vector<char>(kBlockLines * kLineLimit + kRecordSlack);
   std::vector<Span> block_ = std::vector<Span>(kBlockLines);
   std::string line_;
-  std::string terminal_;
-  ReceiptStamp stamp_;
-  ReceiptPieces pieces_;
+  ReceiptPieces pieces_;  // the terminal's for the whole file, the rest for each receipt
   CarriedState state_;
   ConvertedLines lines_;
 };

@@ -1,8 +1,13 @@
 #include "line_reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <system_error>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace lmk {
 
@@ -10,6 +15,28 @@ namespace {
 
 constexpr std::size_t kBufferBytes = 1 << 20;
 constexpr std::size_t kSmallestBuffer = 1 << 12;
+
+// The first LF among `room` bytes, or null. Short lines are searched 16 bytes at a time
+// where that many bytes are there to read, which saves a call for each line.
+const char* FindLineEnd(const char* start, std::size_t room, std::size_t readable) {
+#if defined(__SSE2__)
+  constexpr std::size_t kChunk = 16;
+  if (room <= 128 && readable >= (room + kChunk - 1) / kChunk * kChunk) {
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (std::size_t at = 0; at < room; at += kChunk) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(start + at));
+      const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
+      if (hits != 0) {
+        const std::size_t found = at + static_cast<std::size_t>(std::countr_zero(hits));
+        return found < room ? start + found : nullptr;
+      }
+    }
+    return nullptr;
+  }
+#endif
+  (void)readable;
+  return static_cast<const char*>(std::memchr(start, '\n', room));
+}
 
 }  // namespace
 
@@ -52,7 +79,7 @@ LineReader::Status LineReader::Next(std::string_view& line, std::size_t limit) {
   // The usual way: the whole line lies in what was read, one search finds its end.
   const std::size_t room = std::min(end_ - position_, limit);
   const char* start = content_.data() + position_;
-  const auto* lf = room == 0 ? nullptr : static_cast<const char*>(std::memchr(start, '\n', room));
+  const auto* lf = room == 0 ? nullptr : FindLineEnd(start, room, end_ - position_);
   if (lf != nullptr || room == limit) {
     const std::size_t taken = lf ? static_cast<std::size_t>(lf - start) + 1 : room;
     line = std::string_view(start, taken);

@@ -180,19 +180,24 @@ bool FixedDigits(const char* digits, std::size_t count, std::uint64_t& value) {
   return ParseDigits({digits, count}, value);
 }
 
-// Ten digit characters, an amount or a price.
-bool TenDigits(const char* digits, std::uint64_t& value) {
-  std::uint64_t high = 0;
-  std::uint64_t low = 0;
-  if (!FixedDigits(digits, 8, high) || !FixedDigits(digits + 8, 2, low)) return false;
-  value = high * 100 + low;
-  return true;
-}
-
 // Every byte of a word is a decimal digit.
 bool DigitsWord(std::uint64_t word) {
   constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0;
   return (word & kHighNibbles) == kZeroCharacters && ((word + kOnes * 6) & kHighNibbles) == kZeroCharacters;
+}
+
+// Ten digit characters, an amount or a price: checked as two overlapping words, the
+// first eight read at once and the last two one by one.
+bool TenDigits(const char* digits, std::uint64_t& value) {
+  if constexpr (kLittleEndian) {
+    const std::uint64_t first = Word(digits);
+    if (!DigitsWord(first) || !DigitsWord(Word(digits + 2))) return false;
+    std::uint64_t high = 0;
+    EightDigitsOfWord(first, high);
+    value = high * 100 + static_cast<std::uint64_t>(digits[8] - '0') * 10 + static_cast<std::uint64_t>(digits[9] - '0');
+    return true;
+  }
+  return ParseDigits({digits, 10}, value);
 }
 
 bool TenDigitCharacters(const char* digits) {
@@ -462,17 +467,36 @@ bool FitsReportFields(std::string_view record) {
   return FitsReportFieldsInPlace(RecordCopy(record).view());
 }
 
+namespace {
+
+constexpr std::size_t kDateAndTimeLength = 20;
+
+// "DD.MM.20YY;HH:MM:00;" from a receipt end: fields 1 and 2 as a line carries them.
+void PutDateAndTime(const char* r, char* out) {
+  const char joined[kDateAndTimeLength] = {r[16], r[17], '.', r[18], r[19], '.', '2', '0', r[20], r[21],
+                                           ';',   r[12], r[13], ':', r[14], r[15], ':', '0', '0', ';'};
+  std::memcpy(out, joined, sizeof joined);
+}
+
+}  // namespace
+
 bool ReadReceiptStamp(std::string_view record, ReceiptStamp& stamp) {
   if (record.size() < kReceiptEndLength) return false;
-  const char* r = record.data();
-  // "DD.MM.20YY;HH:MM:00;" once; the date and the time are its parts.
-  const char joined[] = {r[16], r[17], '.', r[18], r[19], '.', '2', '0', r[20], r[21], ';',
-                         r[12], r[13], ':', r[14], r[15], ':', '0', '0', ';'};
-  const std::string_view text(joined, sizeof joined);
+  char joined[kDateAndTimeLength];
+  PutDateAndTime(record.data(), joined);
+  const std::string_view text(joined, sizeof joined);  // the date and the time are its parts
   stamp.date.assign(text.substr(0, 10));
   stamp.time.assign(text.substr(11, 8));
   stamp.operatorNumber.assign(WithoutLeadingZeros(record.substr(22, 2)));
   stamp.dateAndTime.assign(text);
+  return true;
+}
+
+bool ReadReceiptPieces(std::string_view record, ReceiptPieces& pieces) {
+  if (record.size() < kReceiptEndLength) return false;
+  PutDateAndTime(record.data(), pieces.dateAndTime.begin());
+  pieces.dateAndTime.EndAt(pieces.dateAndTime.begin() + kDateAndTimeLength);
+  ReportLine(pieces.operatorNumber).Field(WithoutLeadingZeros(record.substr(22, 2)));
   return true;
 }
 

@@ -75,6 +75,9 @@ struct ReceiptPieces {
   LineText operatorNumber;
 };
 void PrepareReceiptPieces(const ReceiptStamp& stamp, std::string_view terminal, ReceiptPieces& pieces);
+// The date, time and operator pieces straight from a receipt end, as ReadReceiptStamp reads
+// them; the terminal piece stays. False when the record is too short to be a receipt end.
+bool ReadReceiptPieces(std::string_view receiptEnd, ReceiptPieces& pieces);
 
 // The same two for a record whose storage holds kRecordSlack readable bytes past its end.
 bool FitsReportFieldsInPlace(std::string_view paddedRecord);
