@@ -16,26 +16,31 @@ namespace {
 constexpr std::size_t kBufferBytes = 1 << 20;
 constexpr std::size_t kSmallestBuffer = 1 << 12;
 
-// The first LF among `room` bytes, or null. Short lines are searched 16 bytes at a time
-// where that many bytes are there to read, which saves a call for each line.
+// The first LF among `room` bytes, or null. Lines are searched 64 bytes at a time where
+// that many bytes are there to read, which saves a call for each line.
 const char* FindLineEnd(const char* start, std::size_t room, std::size_t readable) {
 #if defined(__SSE2__)
-  constexpr std::size_t kChunk = 16;
-  if (room <= 128 && readable >= (room + kChunk - 1) / kChunk * kChunk) {
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (std::size_t at = 0; at < room; at += kChunk) {
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(start + at));
-      const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
-      if (hits != 0) {
-        const std::size_t found = at + static_cast<std::size_t>(std::countr_zero(hits));
-        return found < room ? start + found : nullptr;
-      }
+  constexpr std::size_t kBlock = 64;
+  const __m128i lf = _mm_set1_epi8('\n');
+  const auto hits = [&](const char* at) {
+    return static_cast<std::uint64_t>(static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), lf))));
+  };
+  std::size_t at = 0;
+  for (; at < room && readable - at >= kBlock; at += kBlock) {
+    const char* block = start + at;
+    const std::uint64_t found = hits(block) | hits(block + 16) << 16 | hits(block + 32) << 32 | hits(block + 48) << 48;
+    if (found != 0) {
+      const std::size_t end = at + static_cast<std::size_t>(std::countr_zero(found));
+      return end < room ? start + end : nullptr;
     }
-    return nullptr;
   }
-#endif
+  if (at >= room) return nullptr;
+  return static_cast<const char*>(std::memchr(start + at, '\n', room - at));
+#else
   (void)readable;
   return static_cast<const char*>(std::memchr(start, '\n', room));
+#endif
 }
 
 }  // namespace
@@ -48,7 +53,11 @@ bool LineReader::Open(const std::filesystem::path& path) {
   const auto size = std::filesystem::file_size(path, error);
   size_ = error ? 0 : size;
   // A small file needs no mebibyte; one that grows while read just takes more reads.
-  buffer_.resize(static_cast<std::size_t>(std::clamp<std::uint64_t>(size_, kSmallestBuffer, kBufferBytes)));
+  bufferBytes_ = static_cast<std::size_t>(std::clamp<std::uint64_t>(size_, kSmallestBuffer, kBufferBytes));
+  if (capacity_ < bufferBytes_) {
+    buffer_ = std::make_unique_for_overwrite<char[]>(bufferBytes_);
+    capacity_ = bufferBytes_;
+  }
   content_ = {};
   position_ = end_ = 0;
   consumed_ = 0;
@@ -69,8 +78,8 @@ void LineReader::OpenBytes(std::string_view content) {
 bool LineReader::Refill() {
   if (!file_) return false;
   position_ = 0;
-  end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
-  content_ = std::string_view(buffer_.data(), end_);
+  end_ = std::fread(buffer_.get(), 1, bufferBytes_, file_.get());
+  content_ = std::string_view(buffer_.get(), end_);
   if (end_ == 0 && std::ferror(file_.get())) failed_ = true;
   return end_ > 0;
 }

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "c_file.h"
 
@@ -31,6 +31,9 @@ class LineReader {
   // unless the line runs past its end.
   Status Next(std::string_view& line, std::size_t limit);
   Status Next(std::string& line, std::size_t limit);
+  // The view of the line just read stays valid through the next call with `limit` too: the
+  // next line is sure to lie in what was read already.
+  bool NextLeavesLine(std::size_t limit) const { return end_ - position_ >= limit; }
 
   std::uint64_t consumed() const { return consumed_; }
   std::uint64_t size() const { return size_; }
@@ -41,7 +44,9 @@ class LineReader {
   bool Refill();
 
   CFile file_;
-  std::vector<char> buffer_;
+  std::unique_ptr<char[]> buffer_;  // kept from one file to the next, never cleared
+  std::size_t capacity_ = 0;        // of the buffer
+  std::size_t bufferBytes_ = 0;     // read at once from this file
   std::string_view content_;  // the buffer's filled part, or the whole content in memory
   std::size_t position_ = 0;
   std::size_t end_ = 0;

@@ -51,6 +51,15 @@ class ReportWriter {
     }
     Line(line.view());
   }
+  // `size` bytes, at most LineText::kSlack, of storage with that many readable bytes.
+  void Padded(const char* text, std::size_t size) {
+    if (LineText::kSlack <= capacity_ - used_) {
+      std::memcpy(buffer_.get() + used_, text, LineText::kSlack);
+      used_ += size;
+      return;
+    }
+    Put({text, size});
+  }
   // Bytes as they are, line end included by the caller.
   void Text(std::string_view text) {
     if (text.size() <= capacity_ - used_) {
