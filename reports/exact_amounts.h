@@ -61,9 +61,13 @@ std::optional<std::uint64_t> DigitsNumber(std::string_view text);
 std::string NumberDigits(std::uint64_t value);
 
 // Price in kopecks times quantity in thousandths, rounded half up to whole kopecks.
-std::uint64_t GoodsAmount(std::uint64_t priceKopecks, std::uint64_t quantityThousandths);
+inline std::uint64_t GoodsAmount(std::uint64_t priceKopecks, std::uint64_t quantityThousandths) {
+  return (priceKopecks * quantityThousandths + 500) / 1000;
+}
 // Amount times the rate read as 0.dddd, rounded half up to whole kopecks.
-std::uint64_t TaxAmount(std::uint64_t amountKopecks, std::uint64_t rate);
+inline std::uint64_t TaxAmount(std::uint64_t amountKopecks, std::uint64_t rate) {
+  return (amountKopecks * rate + 5000) / 10000;
+}
 
 // Without leading zeros; "0" for a text of zeros.
 std::string Unpadded(std::string_view digits);

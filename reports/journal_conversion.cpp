@@ -83,7 +83,7 @@ class JournalConverter {
       block_[count++] = {used, record.size()};
       used += record.size();
       if (line.size() > kTypePosition && line[kTypePosition] == 'Z') {
-        Outcome outcome = ConvertBlock(count);
+        Outcome outcome = ConvertBlock(count, used);
         if (outcome.code != kOk) return outcome;
         if (writer_.failed()) return {kNotDone, FileMessage(kCannotCreateText, report_)};
         count = 0;
@@ -98,14 +98,17 @@ class JournalConverter {
     return {blockText_.data() + block_[index].offset, block_[index].size};
   }
 
-  Outcome ConvertBlock(std::size_t count) {
+  Outcome ConvertBlock(std::size_t count, std::size_t used) {
     progress_.Advanced(reader_.consumed(), reader_.size());
     if (progress_.AbortRequested()) {
       writer_.Line(kAbortedLine);
       return {kAborted, {}};
     }
-    for (std::size_t i = 0; i < count; ++i) {
-      if (!FitsReportFieldsInPlace(Record(i))) return Bad();
+    // Records that hold a separator somewhere are looked at one by one.
+    if (!SeparatorFree({blockText_.data(), used})) {
+      for (std::size_t i = 0; i < count; ++i) {
+        if (!FitsReportFieldsInPlace(Record(i))) return Bad();
+      }
     }
     if (!ReadReceiptPieces(Record(count - 1), pieces_)) return Bad();
     for (std::size_t i = 0; i < count; ++i) {

@@ -449,6 +449,23 @@ int ConvertClosing(const TypeRule& rule, const Common& common, CarriedState& sta
 
 }  // namespace
 
+bool SeparatorFree(std::string_view text) {
+#if defined(__SSE2__)
+  const __m128i semicolon = _mm_set1_epi8(';');
+  const __m128i cr = _mm_set1_epi8('\r');
+  for (std::size_t at = 0; at < text.size(); at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    auto hits = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, semicolon), _mm_cmpeq_epi8(bytes, cr))));
+    if (text.size() - at < 16) hits &= (1u << (text.size() - at)) - 1;
+    if (hits != 0) return false;
+  }
+  return true;
+#else
+  return text.find_first_of(";\r") == std::string_view::npos;
+#endif
+}
+
 bool FitsReportFieldsInPlace(std::string_view record) {
   const TypeRule* rule = FindRule(record);
   if (!rule) return !HoldsSeparator(record, 0, record.size());  // it cannot convert anyway

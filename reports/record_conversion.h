@@ -79,6 +79,9 @@ void PrepareReceiptPieces(const ReceiptStamp& stamp, std::string_view terminal, 
 // them; the terminal piece stays. False when the record is too short to be a receipt end.
 bool ReadReceiptPieces(std::string_view receiptEnd, ReceiptPieces& pieces);
 
+// No ';' and no CR anywhere in `text`, whose storage holds kRecordSlack readable bytes past
+// its end: then every record in it fits its fields, whatever its type reads.
+bool SeparatorFree(std::string_view paddedText);
 // The same two for a record whose storage holds kRecordSlack readable bytes past its end.
 bool FitsReportFieldsInPlace(std::string_view paddedRecord);
 int ConvertRecordInPlace(std::string_view paddedRecord, const ReceiptPieces& pieces,
