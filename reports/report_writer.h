@@ -29,7 +29,7 @@ class ReportWriter {
   void Line(std::string_view text) {
     if (text.size() + 2 <= capacity_ - used_) {
       // The usual way: one copy, the line end with it.
-      std::memcpy(buffer_.get() + used_, text.data(), text.size());
+      if (!text.empty()) std::memcpy(buffer_.get() + used_, text.data(), text.size());
       used_ += text.size();
       buffer_[used_++] = '\r';
       buffer_[used_++] = '\n';
