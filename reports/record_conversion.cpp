@@ -186,15 +186,15 @@ bool DigitsWord(std::uint64_t word) {
   return (word & kHighNibbles) == kZeroCharacters && ((word + kOnes * 6) & kHighNibbles) == kZeroCharacters;
 }
 
-// Ten digit characters, an amount or a price: checked as two overlapping words, the
-// first eight read at once and the last two one by one.
+// Ten digit characters, an amount or a price: the first eight read at once, the last two
+// one by one.
 bool TenDigits(const char* digits, std::uint64_t& value) {
   if constexpr (kLittleEndian) {
-    const std::uint64_t first = Word(digits);
-    if (!DigitsWord(first) || !DigitsWord(Word(digits + 2))) return false;
     std::uint64_t high = 0;
-    EightDigitsOfWord(first, high);
-    value = high * 100 + static_cast<std::uint64_t>(digits[8] - '0') * 10 + static_cast<std::uint64_t>(digits[9] - '0');
+    const auto tens = static_cast<unsigned char>(digits[8] - '0');
+    const auto ones = static_cast<unsigned char>(digits[9] - '0');
+    if (!EightDigitsOfWord(Word(digits), high) || tens > 9 || ones > 9) return false;
+    value = high * 100 + tens * 10u + ones;
     return true;
   }
   return ParseDigits({digits, 10}, value);

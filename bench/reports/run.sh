@@ -44,35 +44,39 @@ measure() {
 
 # The floor: reading the inputs (dd with 1 MiB blocks for one file, one cat for many, so
 # that starting 30 processes is not counted), then copying the output with dd; sets floor
-# (ns), the smallest of RUNS runs.
+# (ns) and floor_cpu (s), each the smallest of RUNS runs.
 floor() {
   local output=$1 start this
   shift
-  floor=""
+  floor="" floor_cpu=""
   for _ in $(seq "$runs"); do
     start=$(now)
     if [ $# -eq 1 ]; then
-      dd if="$1" of=/dev/null bs=1M status=none
+      /usr/bin/time -f "%U %S" -o "$work/read.txt" dd if="$1" of=/dev/null bs=1M status=none
     else
-      cat "$@" >/dev/null
+      /usr/bin/time -f "%U %S" -o "$work/read.txt" cat "$@" >/dev/null
     fi
-    dd if="$output" of="$work/copy" bs=1M status=none
+    /usr/bin/time -f "%U %S" -o "$work/copy.txt" dd if="$output" of="$work/copy" bs=1M status=none
     this=$(($(now) - start))
     floor=$(smaller "$this" "$floor")
+    floor_cpu=$(smaller "$(cat "$work/read.txt" "$work/copy.txt" | awk '{ total += $1 + $2 } END { printf "%.3f", total }')" "$floor_cpu")
     rm -f "$work/copy"
   done
 }
 
+# The CPU columns (user plus system, 10 ms steps) tell more than the wall on a busy machine.
 header() {
-  printf '%-7s %-8s %6s %7s %7s %6s %6s %7s %6s\n' tool records in_MB wall_s floor_s ratio cpu_s RSS_MB out_MB
+  printf '%-7s %-8s %6s %7s %7s %6s %6s %7s %7s %7s %6s\n' tool records in_MB wall_s floor_s ratio cpu_s flr_cpu cpu_rat \
+    RSS_MB out_MB
 }
 
 # name records output input...
 row() {
   local name=$1 records=$2 output=$3
   shift 3
-  printf '%-7s %-8s %6s %7s %7s %6s %6s %7s %6s\n' "$name" "$records" "$(size_mb "$@")" "$(seconds "$elapsed")" \
-    "$(seconds "$floor")" "$(ratio "$elapsed" "$floor")" "$cpu" "$peak" "$(size_mb "$output")"
+  printf '%-7s %-8s %6s %7s %7s %6s %6s %7s %7s %7s %6s\n' "$name" "$records" "$(size_mb "$@")" \
+    "$(seconds "$elapsed")" "$(seconds "$floor")" "$(ratio "$elapsed" "$floor")" "$cpu" "$floor_cpu" \
+    "$(ratio "$cpu" "$floor_cpu")" "$peak" "$(size_mb "$output")"
 }
 
 # The tools to measure: this build's, then the other one's.
