@@ -9,8 +9,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "digits.h"
 #include "exact_amounts.h"
+#include "padded_fields.h"
 #include "report_line.h"
 
 // The lines are built in place with moves of fixed sizes: every piece is short, and a
@@ -21,6 +21,8 @@
 namespace lmk {
 
 namespace {
+
+using namespace padded;
 
 static_assert(kRecordSlack >= LineText::kSlack && kRecordSlack >= 16);
 
@@ -44,12 +46,6 @@ consteval Piece MakePiece(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) piece.text[i] = text[i];
   piece.size = text.size();
   return piece;
-}
-
-// `size` bytes (at most kSlack) of storage with kSlack readable bytes, at a raw position.
-char* PutPadded(char* out, const char* padded, std::size_t size) {
-  std::memcpy(out, padded, LineText::kSlack);
-  return out + size;
 }
 
 char* Put(char* out, const Piece& piece) { return PutPadded(out, piece.text, piece.size); }
@@ -129,114 +125,6 @@ bool Negative(Sign sign, bool returnReceipt) {
   return false;
 }
 
-// "0" with the spare bytes of a padded text behind it.
-constexpr char kZeroText[LineText::kSlack] = "0";
-
-std::string_view WithoutLeadingZeros(std::string_view digits) {
-  const auto first = digits.find_first_not_of('0');
-  return first == std::string_view::npos ? std::string_view(kZeroText, 1) : digits.substr(first);
-}
-
-constexpr bool kLittleEndian = std::endian::native == std::endian::little;
-constexpr std::uint64_t kOnes = 0x0101010101010101;
-constexpr std::uint64_t kZeroCharacters = kOnes * '0';
-
-// Eight bytes as one little-endian word; the storage of a padded record has them.
-std::uint64_t Word(const char* bytes) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, bytes, sizeof word);
-  return word;
-}
-
-// The low `count` bytes of a word (count 0 to 8).
-std::uint64_t LowBytes(std::size_t count) {
-  return count >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * count)) - 1;
-}
-
-// How many of the first `count` characters (1 to 8) are leading zeros; the last one always
-// stays. Little-endian only.
-std::size_t LeadingZeros(const char* digits, std::size_t count) {
-  const std::uint64_t others = (Word(digits) ^ kZeroCharacters) & LowBytes(count - 1);
-  return static_cast<std::size_t>(std::countr_zero(others | std::uint64_t{0xFF} << (8 * (count - 1)))) / 8;
-}
-
-// `count` (1 to 8) characters of a fixed field without leading zeros, "0" for zeros only.
-std::string_view UnpaddedField(const char* digits, std::size_t count) {
-  if constexpr (kLittleEndian) {
-    const std::size_t zeros = LeadingZeros(digits, count);  // zeros only leave the last "0"
-    return {digits + zeros, count - zeros};
-  }
-  return WithoutLeadingZeros({digits, count});
-}
-
-// `count` (1 to 8) digit characters as a number: moved to the end of a word of '0'
-// characters and read as eight.
-bool FixedDigits(const char* digits, std::size_t count, std::uint64_t& value) {
-  if constexpr (kLittleEndian) {
-    std::uint64_t word = Word(digits);
-    if (count < 8) word = word << (8 * (8 - count)) | kZeroCharacters >> (8 * count);
-    return EightDigitsOfWord(word, value);
-  }
-  return ParseDigits({digits, count}, value);
-}
-
-// Every byte of a word is a decimal digit.
-bool DigitsWord(std::uint64_t word) {
-  constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0;
-  return (word & kHighNibbles) == kZeroCharacters && ((word + kOnes * 6) & kHighNibbles) == kZeroCharacters;
-}
-
-// Ten digit characters, an amount or a price: the first eight read at once, the last two
-// one by one.
-bool TenDigits(const char* digits, std::uint64_t& value) {
-  if constexpr (kLittleEndian) {
-    std::uint64_t high = 0;
-    const auto tens = static_cast<unsigned char>(digits[8] - '0');
-    const auto ones = static_cast<unsigned char>(digits[9] - '0');
-    if (!EightDigitsOfWord(Word(digits), high) || tens > 9 || ones > 9) return false;
-    value = high * 100 + tens * 10u + ones;
-    return true;
-  }
-  return ParseDigits({digits, 10}, value);
-}
-
-bool TenDigitCharacters(const char* digits) {
-  if constexpr (kLittleEndian) return DigitsWord(Word(digits)) && DigitsWord(Word(digits + 2));
-  return AllDigits({digits, 10});
-}
-
-bool TenZeros(const char* digits) {
-  if constexpr (kLittleEndian) return Word(digits) == kZeroCharacters && Word(digits + 2) == kZeroCharacters;
-  return std::string_view(digits, 10).find_first_not_of('0') == std::string_view::npos;
-}
-
-// The amount text of ten kopeck digits straight from the characters, with the sign and
-// the ";": what PriceToText makes of them. Little-endian only.
-char* PutAmountCharacters(char* out, const char* digits, bool negative) {
-  *out = '-';
-  out += negative ? 1 : 0;
-  const std::size_t zeros = LeadingZeros(digits, 8);
-  std::memcpy(out, digits + zeros, 8);
-  out += 8 - zeros;
-  *out++ = '.';
-  std::memcpy(out, digits + 8, 2);
-  out[2] = ';';
-  return out + 3;
-}
-
-// The quantity text of six thousandth digits straight from the characters, likewise.
-char* PutQuantityCharacters(char* out, const char* digits, bool negative) {
-  *out = '-';
-  out += negative ? 1 : 0;
-  const std::size_t zeros = LeadingZeros(digits, 3);
-  std::memcpy(out, digits + zeros, 4);
-  out += 3 - zeros;
-  *out++ = '.';
-  std::memcpy(out, digits + 3, 4);
-  out[3] = ';';
-  return out + 4;
-}
-
 // An amount field of ten kopeck digits; a text that is not a number takes the digit
 // helpers' way.
 char* PutAmountField(LineText& line, char* out, const char* digits, bool negative) {
@@ -244,13 +132,6 @@ char* PutAmountField(LineText& line, char* out, const char* digits, bool negativ
   line.EndAt(out);
   ReportLine(line, ReportLine::kGoOn).Amount(std::string_view(digits, 10), negative);
   return line.end();
-}
-
-// A ';' or a CR among the bytes of a padded record from `first` to `end`.
-bool HoldsSeparator(std::string_view record, std::size_t first, std::size_t end) {
-  end = std::min(end, record.size());
-  if (first >= end) return false;
-  return record.substr(first, end - first).find_first_of(";\r") != std::string_view::npos;
 }
 
 // A ';' or a CR in a position the rule reads, the record holding all of them.
@@ -468,7 +349,7 @@ bool SeparatorFree(std::string_view text) {
 
 bool FitsReportFieldsInPlace(std::string_view record) {
   const TypeRule* rule = FindRule(record);
-  if (!rule) return !HoldsSeparator(record, 0, record.size());  // it cannot convert anyway
+  if (!rule) return record.find_first_of(";\r") == std::string_view::npos;  // it cannot convert anyway
   if (record.size() >= rule->length) return !HoldsSeparatorWhereRead(record.data(), *rule);
   // Too short to convert: what there is of the positions read.
   for (std::size_t position = kReceiptNumberPosition; position < record.size(); ++position) {
