@@ -14,8 +14,11 @@ Outcome ConvertChosenJournal(Service& service) {
   request.folder = service.state.WorkingFolder / "el_gurnal";
   request.filters = {"*.lmk", "*.*"};
   const auto journal = service.dialogs.ChooseFile(request);
+  if (!journal) return {kNotDone, {}};
+  // Only a file known to be missing ends here silently: one that cannot even be looked at
+  // (a loop of links, a folder without search permission) is named by the open that fails.
   std::error_code error;
-  if (!journal || !std::filesystem::exists(*journal, error)) return {kNotDone, {}};
+  if (!std::filesystem::exists(*journal, error) && !error) return {kNotDone, {}};
   std::filesystem::path report;
   if (Outcome refused = CheckJournalName(*journal, report); refused.code != kOk) return refused;
   WindowProgress progress(service);

@@ -19,14 +19,6 @@ std::string NumberDigits(std::uint64_t value) {
   return std::string(digits, result.ptr);
 }
 
-std::uint64_t GoodsAmount(std::uint64_t priceKopecks, std::uint64_t quantityThousandths) {
-  return (priceKopecks * quantityThousandths + 500) / 1000;
-}
-
-std::uint64_t TaxAmount(std::uint64_t amountKopecks, std::uint64_t rate) {
-  return (amountKopecks * rate + 5000) / 10000;
-}
-
 std::string Unpadded(std::string_view digits) {
   std::string text(digits);
   StripLeadingZeros(text, '0');

@@ -13,11 +13,9 @@ namespace lmk {
 
 // Kopecks and thousandths as whole numbers: no floating point anywhere in the reports.
 
-// Eight digit characters at `text` as a number, false when one is not a digit. Reads
-// exactly those eight bytes, as one little-endian word.
-inline bool EightDigits(const char* text, std::uint64_t& value) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, text, sizeof word);
+// Eight digit characters held in a little-endian word (the first character in its low
+// byte) as a number, false when one is not a digit.
+inline bool EightDigitsOfWord(std::uint64_t word, std::uint64_t& value) {
   constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0;
   constexpr std::uint64_t kZeros = 0x3030303030303030;
   // Every byte 0x30..0x39: its high nibble is 3, and adding 6 keeps it 3.
@@ -27,6 +25,14 @@ inline bool EightDigits(const char* text, std::uint64_t& value) {
   word = (word * 100 + (word >> 16)) & 0x0000FFFF0000FFFF;
   value = (word * 10000 + (word >> 32)) & 0xFFFFFFFF;
   return true;
+}
+
+// Eight digit characters at `text` as a number, false when one is not a digit. Reads
+// exactly those eight bytes, as one little-endian word.
+inline bool EightDigits(const char* text, std::uint64_t& value) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, text, sizeof word);
+  return EightDigitsOfWord(word, value);
 }
 
 // The value of a text of 1 to 19 decimal digits in one pass; false for anything else.
@@ -55,9 +61,13 @@ std::optional<std::uint64_t> DigitsNumber(std::string_view text);
 std::string NumberDigits(std::uint64_t value);
 
 // Price in kopecks times quantity in thousandths, rounded half up to whole kopecks.
-std::uint64_t GoodsAmount(std::uint64_t priceKopecks, std::uint64_t quantityThousandths);
+inline std::uint64_t GoodsAmount(std::uint64_t priceKopecks, std::uint64_t quantityThousandths) {
+  return (priceKopecks * quantityThousandths + 500) / 1000;
+}
 // Amount times the rate read as 0.dddd, rounded half up to whole kopecks.
-std::uint64_t TaxAmount(std::uint64_t amountKopecks, std::uint64_t rate);
+inline std::uint64_t TaxAmount(std::uint64_t amountKopecks, std::uint64_t rate) {
+  return (amountKopecks * rate + 5000) / 10000;
+}
 
 // Without leading zeros; "0" for a text of zeros.
 std::string Unpadded(std::string_view digits);

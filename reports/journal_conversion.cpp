@@ -1,11 +1,13 @@
 #include "journal_conversion.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "exact_amounts.h"
 #include "line_reader.h"
 #include "record_conversion.h"
+#include "report_line.h"
 #include "report_texts.h"
 #include "report_writer.h"
 
@@ -17,10 +19,6 @@ constexpr std::size_t kLineLimit = 100;  // characters of a journal line, its LF
 constexpr std::size_t kBlockLines = 500;
 constexpr std::size_t kTypePosition = 6;
 constexpr std::size_t kEndLineLength = 6;  // the end of the journal: its record number alone
-
-// A ';' or a CR inside a record would end a report field or line early: such a record cannot
-// become a line of 12 fields.
-bool FitsReportFields(std::string_view record) { return record.find_first_of(";\r") == std::string_view::npos; }
 
 class JournalConverter {
  public:
@@ -60,7 +58,7 @@ class JournalConverter {
         }
         number = Unpadded(number);
         writer_.Line(number);
-        if (index == 2) terminal_ = number;
+        if (index == 2) ReportLine(pieces_.terminal).Field(number);
       } else if (reader_.Next(line_, kLineLimit) != LineReader::Status::kLine) {
         return Bad();
       }
@@ -70,43 +68,55 @@ class JournalConverter {
 
   Outcome ReadReceipts() {
     std::size_t count = 0;
+    std::size_t used = 0;
     for (;;) {
-      if (count == block_.size()) block_.emplace_back();
-      std::string& line = block_[count];
+      std::string_view line;
       const auto status = reader_.Next(line, kLineLimit);
       if (status == LineReader::Status::kEnd) return Bad();
       if (line.size() > kTypePosition && line[kTypePosition] == '\r') return {};
       if (status == LineReader::Status::kEndInside) {
         return line.size() == kEndLineLength && !reader_.failed() ? Outcome{} : Bad();
       }
-      ++count;
+      // Kept with the block: the reader's view holds only until the next line.
+      const auto record = RecordText(line);
+      std::memcpy(blockText_.data() + used, record.data(), record.size());
+      block_[count++] = {used, record.size()};
+      used += record.size();
       if (line.size() > kTypePosition && line[kTypePosition] == 'Z') {
-        Outcome outcome = ConvertBlock(count);
+        Outcome outcome = ConvertBlock(count, used);
         if (outcome.code != kOk) return outcome;
         if (writer_.failed()) return {kNotDone, FileMessage(kCannotCreateText, report_)};
         count = 0;
+        used = 0;
       } else if (count == kBlockLines) {
         return Bad();  // no receipt end to date its lines
       }
     }
   }
 
-  Outcome ConvertBlock(std::size_t count) {
+  std::string_view Record(std::size_t index) const {
+    return {blockText_.data() + block_[index].offset, block_[index].size};
+  }
+
+  Outcome ConvertBlock(std::size_t count, std::size_t used) {
     progress_.Advanced(reader_.consumed(), reader_.size());
     if (progress_.AbortRequested()) {
       writer_.Line(kAbortedLine);
       return {kAborted, {}};
     }
-    for (std::size_t i = 0; i < count; ++i) {
-      if (!FitsReportFields(RecordText(block_[i]))) return Bad();
+    // Records that hold a separator somewhere are looked at one by one.
+    if (!SeparatorFree({blockText_.data(), used})) {
+      for (std::size_t i = 0; i < count; ++i) {
+        if (!FitsReportFieldsInPlace(Record(i))) return Bad();
+      }
     }
-    if (!ReadReceiptStamp(RecordText(block_[count - 1]), stamp_)) return Bad();
+    if (!ReadReceiptPieces(Record(count - 1), pieces_)) return Bad();
     for (std::size_t i = 0; i < count; ++i) {
-      switch (ConvertRecord(RecordText(block_[i]), stamp_, terminal_, state_, lines_)) {
-        case kMainLine: writer_.Line(lines_.main.view()); break;
+      switch (ConvertRecordInPlace(Record(i), pieces_, state_, lines_)) {
+        case kMainLine: writer_.Line(lines_.main); break;
         case kMainAndSecondLine:
-          writer_.Line(lines_.main.view());
-          writer_.Line(lines_.second.view());
+          writer_.Line(lines_.main);
+          writer_.Line(lines_.second);
           break;
         case kReceiptEndLines: WriteReceiptEnd(); return {};
         default: return Bad();
@@ -116,10 +126,10 @@ class JournalConverter {
   }
 
   void WriteReceiptEnd() {
-    if (!lines_.tax1.empty()) writer_.Line(lines_.tax1.view());
-    if (!lines_.tax2.empty()) writer_.Line(lines_.tax2.view());
-    writer_.Line(lines_.main.view());
-    writer_.Line(lines_.second.view());
+    if (!lines_.tax1.empty()) writer_.Line(lines_.tax1);
+    if (!lines_.tax2.empty()) writer_.Line(lines_.tax2);
+    writer_.Line(lines_.main);
+    writer_.Line(lines_.second);
   }
 
   LineReader& reader_;
@@ -127,10 +137,16 @@ class JournalConverter {
   const std::filesystem::path& journal_;
   const std::filesystem::path& report_;
   WorkProgress& progress_;
-  std::vector<std::string> block_;  // grows to the longest receipt, at most kBlockLines
+  struct Span {
+    std::size_t offset;
+    std::size_t size;
+  };
+  // The block's records one after another, with the spare bytes that let them be read in
+  // whole words behind the longest block.
+  std::vector<char> blockText_ = std::vector<char>(kBlockLines * kLineLimit + kRecordSlack);
+  std::vector<Span> block_ = std::vector<Span>(kBlockLines);
   std::string line_;
-  std::string terminal_;
-  ReceiptStamp stamp_;
+  ReceiptPieces pieces_;  // the terminal's for the whole file, the rest for each receipt
   CarriedState state_;
   ConvertedLines lines_;
 };
@@ -144,7 +160,11 @@ Outcome ConvertJournalFile(const std::filesystem::path& journal,
   ReportWriter writer;
   if (!writer.Create(report)) return {kNotDone, FileMessage(kCannotCreateText, report)};
   const Outcome outcome = JournalConverter(reader, writer, journal, report, progress).Run();
-  if (!writer.Close()) return {kNotDone, FileMessage(kCannotCreateText, report)};
+  // A report ended by "Bad" or by the operator is the report of that journal and replaces
+  // the earlier one; a write or a read that failed leaves the earlier report as it was.
+  if (writer.failed()) return {kNotDone, FileMessage(kCannotCreateText, report)};
+  if (reader.failed()) return {kNotDone, FileMessage(kCannotOpenText, journal)};
+  if (!writer.Commit()) return {kNotDone, FileMessage(kCannotCreateText, report)};
   return outcome;
 }
 
@@ -155,7 +175,9 @@ Outcome ConvertJournalText(std::string_view journal, const std::filesystem::path
   ReportWriter writer;
   writer.CreateText(report);
   const std::filesystem::path noFile;  // a text in memory has no write to fail
-  return JournalConverter(reader, writer, journalName, noFile, progress).Run();
+  const Outcome outcome = JournalConverter(reader, writer, journalName, noFile, progress).Run();
+  writer.Commit();
+  return outcome;
 }
 
 }  // namespace lmk

@@ -10,8 +10,9 @@
 namespace lmk {
 
 // Converts one journal file into its report file. 0 when the journal ended with its end
-// line; 7 on a failure (the report, if created, then ends with "Bad" and the outcome may
-// carry a message); 8 when aborted (the report ends with "Прервано оператором").
+// line; 7 on a failure: a fault in the journal ends the report with "Bad" (the outcome may
+// carry a message), a write or read that failed leaves the earlier report as it was, with
+// its message; 8 when aborted (the report ends with "Прервано оператором").
 Outcome ConvertJournalFile(const std::filesystem::path& journal,
                            const std::filesystem::path& report, WorkProgress& progress);
 // The same conversion of a journal's content in memory into `report`; `journalName` names

@@ -1,44 +1,107 @@
 #include "record_conversion.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "exact_amounts.h"
+#include "padded_fields.h"
 #include "report_line.h"
+
+// The lines are built in place with moves of fixed sizes: every piece is short, and a
+// line of pieces stays far below LineText::kCapacity, so the pieces are written at a raw
+// position and the line's length is set once. The records lie in storage with
+// kRecordSlack readable bytes behind them, so fixed fields are read as whole words.
 
 namespace lmk {
 
 namespace {
 
+using namespace padded;
+
+static_assert(kRecordSlack >= LineText::kSlack && kRecordSlack >= 16);
+
 enum class Kind { kGoods, kAdjustment, kReceiptEnd, kClosing };
 // When a line's value carries "-".
 enum class Sign { kNever, kAlways, kInSale, kInReturn };
 
+constexpr std::size_t kTypePosition = 6;
+constexpr std::size_t kReceiptNumberPosition = 7;  // the first position every type reads
+constexpr std::uint64_t kLargestAmount = 9999999999;  // ten digits
+
+// A short constant with its ";", kept in LineText::kSlack bytes so that it is copied in one
+// move.
+struct Piece {
+  char text[LineText::kSlack];
+  std::size_t size;
+};
+
+consteval Piece MakePiece(std::string_view text) {
+  Piece piece{};
+  for (std::size_t i = 0; i < text.size(); ++i) piece.text[i] = text[i];
+  piece.size = text.size();
+  return piece;
+}
+
+char* Put(char* out, const Piece& piece) { return PutPadded(out, piece.text, piece.size); }
+
+// The positions a type reads, in chunks of 16 from position 7: bit i of chunk k stands for
+// position 7 + 16k + i.
+using ReadMask = std::array<std::uint16_t, 6>;
+
 struct TypeRule {
   char type;
-  std::string_view code;
+  Piece code;
   Kind kind;
   Sign sign;
   std::size_t length;  // the record reads up to position length - 1
   bool goodsCode;
+  ReadMask read;
 };
 
+consteval TypeRule Rule(char type, std::string_view code, Kind kind, Sign sign, std::size_t length,
+                        bool goodsCode, std::size_t unreadFirst = 0, std::size_t unreadEnd = 0) {
+  ReadMask read{};
+  for (std::size_t position = kReceiptNumberPosition; position < length; ++position) {
+    if (position >= unreadFirst && position < unreadEnd) continue;
+    const std::size_t offset = position - kReceiptNumberPosition;
+    read[offset / 16] = static_cast<std::uint16_t>(read[offset / 16] | 1u << (offset % 16));
+  }
+  return {type, MakePiece(code), kind, sign, length, goodsCode, read};
+}
+
 constexpr std::array<TypeRule, 12> kTypeRules{{
-    {'S', "1", Kind::kGoods, Sign::kNever, 30, false},
-    {'K', "11", Kind::kGoods, Sign::kNever, 38, true},
-    {'R', "3", Kind::kGoods, Sign::kAlways, 30, false},
-    {'V', "13", Kind::kGoods, Sign::kAlways, 38, true},
-    {'C', "2", Kind::kGoods, Sign::kInSale, 30, false},
-    {'T', "12", Kind::kGoods, Sign::kInSale, 38, true},
-    {'D', "15", Kind::kAdjustment, Sign::kInReturn, 22, false},
-    {'N', "16", Kind::kAdjustment, Sign::kInReturn, 22, false},
-    {'M', "10", Kind::kAdjustment, Sign::kInSale, 22, false},
-    {'X', "15", Kind::kAdjustment, Sign::kInSale, 22, false},
-    {'Z', "40", Kind::kReceiptEnd, Sign::kInReturn, kReceiptEndLength, false},
-    {'A', "56", Kind::kClosing, Sign::kNever, 12, false},
+    Rule('S', "1;", Kind::kGoods, Sign::kNever, 30, false),
+    Rule('K', "11;", Kind::kGoods, Sign::kNever, 38, true),
+    Rule('R', "3;", Kind::kGoods, Sign::kAlways, 30, false),
+    Rule('V', "13;", Kind::kGoods, Sign::kAlways, 38, true),
+    Rule('C', "2;", Kind::kGoods, Sign::kInSale, 30, false),
+    Rule('T', "12;", Kind::kGoods, Sign::kInSale, 38, true),
+    Rule('D', "15;", Kind::kAdjustment, Sign::kInReturn, 22, false),
+    Rule('N', "16;", Kind::kAdjustment, Sign::kInReturn, 22, false),
+    Rule('M', "10;", Kind::kAdjustment, Sign::kInSale, 22, false),
+    Rule('X', "15;", Kind::kAdjustment, Sign::kInSale, 22, false),
+    // Positions 84-87, between the further amount and the tax rate, are not read.
+    Rule('Z', "40;", Kind::kReceiptEnd, Sign::kInReturn, kReceiptEndLength, false, 84, 88),
+    Rule('A', "56;", Kind::kClosing, Sign::kNever, 12, false),
 }};
 
-constexpr std::size_t kTypePosition = 6;
-constexpr std::uint64_t kLargestAmount = 9999999999;  // ten digits
+constexpr Piece kSecondCode = MakePiece("70;");
+constexpr Piece kNetCode = MakePiece("55;");
+constexpr Piece kTaxCodes[] = {MakePiece("37;"), MakePiece("71;")};
+constexpr Piece kEmptyField = MakePiece(";");
+constexpr Piece kNoPrice = MakePiece("0.00;");
+constexpr Piece kSecondFields = MakePiece(";0;0.00;");     // fields 7-9 of a line of its own
+constexpr Piece kReceiptEndFields = MakePiece(";0;");      // fields 7 and 8 of the "40" line
+constexpr Piece kNetFields = MakePiece(";0;0.00;0.000;");  // fields 7-10 of the "55" line
+constexpr Piece kClosingFields = MakePiece(";0;0.00;0.000;0.00;");
+constexpr Piece kGroupTexts[] = {MakePiece("0.000;"), MakePiece("1.000;"), MakePiece("2.000;"),
+                                 MakePiece("3.000;"), MakePiece("4.000;")};
 
 // The rule of each type letter, by its byte: one look-up per record.
 constexpr auto kRuleOfType = [] {
@@ -61,165 +124,265 @@ bool Negative(Sign sign, bool returnReceipt) {
   }
   return false;
 }
-std::string_view WithoutLeadingZeros(std::string_view digits) {
-  const auto first = digits.find_first_not_of('0');
-  return first == std::string_view::npos ? std::string_view("0") : digits.substr(first);
+
+// An amount field of ten kopeck digits; a text that is not a number takes the digit
+// helpers' way.
+char* PutAmountField(LineText& line, char* out, const char* digits, bool negative) {
+  if (kLittleEndian && TenDigitCharacters(digits)) return PutAmountCharacters(out, digits, negative);
+  line.EndAt(out);
+  ReportLine(line, ReportLine::kGoOn).Amount(std::string_view(digits, 10), negative);
+  return line.end();
 }
 
-// What every line of a record shares: the stamp, and fields 4-6 joined once per record.
-struct Common {
-  explicit Common(const ReceiptStamp& receiptStamp) : stamp(receiptStamp) {}
-  const ReceiptStamp& stamp;
-  LineText terminalToOperator;
+// A ';' or a CR in a position the rule reads, the record holding all of them.
+bool HoldsSeparatorWhereRead(const char* record, const TypeRule& rule) {
+#if defined(__SSE2__)
+  const __m128i semicolon = _mm_set1_epi8(';');
+  const __m128i cr = _mm_set1_epi8('\r');
+  unsigned found = 0;
+  for (std::size_t chunk = 0; chunk < rule.read.size() && rule.read[chunk] != 0; ++chunk) {
+    const __m128i bytes =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(record + kReceiptNumberPosition + 16 * chunk));
+    const auto hits = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, semicolon), _mm_cmpeq_epi8(bytes, cr))));
+    found |= hits & rule.read[chunk];
+  }
+  return found != 0;
+#else
+  for (std::size_t offset = 0; offset < rule.length - kReceiptNumberPosition; ++offset) {
+    const char c = record[kReceiptNumberPosition + offset];
+    if ((rule.read[offset / 16] >> (offset % 16) & 1) != 0 && (c == ';' || c == '\r')) return true;
+  }
+  return false;
+#endif
+}
+
+// A record copied into storage of its own with the spare bytes behind it. Only the first
+// bytes matter: no type reads past position 91.
+class RecordCopy {
+ public:
+  static constexpr std::size_t kKept = 128;
+
+  explicit RecordCopy(std::string_view record) : size_(std::min(record.size(), kKept)) {
+    if (size_ != 0) std::memcpy(bytes_, record.data(), size_);
+  }
+  std::string_view view() const { return {bytes_, size_}; }
+
+ private:
+  char bytes_[kKept + kRecordSlack] = {};
+  std::size_t size_;
 };
 
-// Fields 0-6 with the next line number.
-ReportLine Head(LineText& out, CarriedState& state, const Common& common, std::string_view code) {
-  ReportLine line(out);
-  line.Field(state.lineNumberText.Of(++state.lineNumber))
-      .Fields(common.stamp.dateAndTime)
-      .Field(code)
-      .Fields(common.terminalToOperator.view());
-  return line;
+// What every line of a record shares: the receipt's date and time, and fields 4-6.
+struct Common {
+  Common(const ReceiptPieces& pieces, std::string_view record) : dateAndTime(pieces.dateAndTime) {
+    char* out = terminalToOperator.begin();
+    out = PutPadded(out, pieces.terminal.view().data(), pieces.terminal.size());
+    const auto receipt = UnpaddedField(record.data() + kReceiptNumberPosition, 5);
+    out = PutPadded(out, receipt.data(), receipt.size());
+    *out++ = ';';
+    out = PutPadded(out, pieces.operatorNumber.view().data(), pieces.operatorNumber.size());
+    terminalToOperator.EndAt(out);
+  }
+  const LineText& dateAndTime;
+  LineText terminalToOperator;  // at most 3 * kSlack characters
+};
+
+// Fields 0-6 with the next line number: at most 20 + 1 + 4 * kSlack characters. Returns
+// where the line goes on.
+char* Head(LineText& line, CarriedState& state, const Common& common, const Piece& code) {
+  state.lineNumberText.Of(++state.lineNumber);
+  char* out = PutPadded(line.begin(), state.lineNumberText.padded(), state.lineNumberText.size());
+  *out++ = ';';
+  out = PutPadded(out, common.dateAndTime.view().data(), common.dateAndTime.size());
+  out = Put(out, code);
+  const auto joined = common.terminalToOperator.view();
+  for (std::size_t at = 0; at < joined.size(); at += LineText::kSlack) {
+    std::memcpy(out + at, joined.data() + at, LineText::kSlack);
+  }
+  return out + joined.size();
 }
 
 int ConvertGoods(std::string_view record, const TypeRule& rule, const Common& common,
                  CarriedState& state, ConvertedLines& lines) {
-  const auto price = record.substr(12, 10);
-  const auto quantity = record.substr(22, 6);
-  const auto department = WithoutLeadingZeros(record.substr(28, 2));
+  const char* r = record.data();
+  const auto department = UnpaddedField(r + 28, 2);
   if (rule.type == 'S' || rule.type == 'K') state.returnReceipt = false;
   if (rule.type == 'R' || rule.type == 'V') state.returnReceipt = true;
   const bool negative = Negative(rule.sign, state.returnReceipt);
-  auto line = Head(lines.main, state, common, rule.code);
+  LineText& line = lines.main;
+  char* out = Head(line, state, common, rule.code);
   if (rule.goodsCode) {
-    line.Unpadded(record.substr(30, 8));
-  } else {
-    line.Field("");
+    const auto code = UnpaddedField(r + 30, 8);
+    out = PutPadded(out, code.data(), code.size());
   }
+  *out++ = ';';
+  out = PutPadded(out, department.data(), department.size());
+  *out++ = ';';
+  state.lastDepartment.clear();
+  state.lastDepartment.AppendPadded(department.data(), department.size());
   // Each number is read once, for its own field and for the amount.
-  std::uint64_t priceValue = 0;
-  std::uint64_t quantityValue = 0;
-  const bool priceNumber = ParseDigits(price, priceValue);
-  const bool quantityNumber = ParseDigits(quantity, quantityValue);
-  line.Field(department);
+  std::uint64_t price = 0;
+  std::uint64_t quantity = 0;
+  const bool priceNumber = TenDigits(r + 12, price);
+  const bool quantityNumber = FixedDigits(r + 22, 6, quantity);
+  if (kLittleEndian && priceNumber && quantityNumber) {
+    out = PutAmountCharacters(out, r + 12, false);
+    out = PutQuantityCharacters(out, r + 22, negative);
+    line.EndAt(PutAmount(out, GoodsAmount(price, quantity), negative));
+    return kMainLine;
+  }
+  line.EndAt(out);
+  ReportLine fields(line, ReportLine::kGoOn);
   if (priceNumber) {
-    line.Amount(priceValue);
+    fields.Amount(price);
   } else {
-    line.Amount(price);
+    fields.Amount(record.substr(12, 10));
   }
   if (quantityNumber) {
-    line.Quantity(quantityValue, negative);
+    fields.Quantity(quantity, negative);
   } else {
-    line.Quantity(quantity, negative);
+    fields.Quantity(record.substr(22, 6), negative);
   }
   if (priceNumber && quantityNumber) {
-    line.Amount(GoodsAmount(priceValue, quantityValue), negative);
+    fields.Amount(GoodsAmount(price, quantity), negative);
   } else {
-    line.Field("");  // no amount from a price or quantity that is not a number
+    fields.Field("");  // no amount from a price or quantity that is not a number
   }
-  state.lastDepartment.assign(department);
   return kMainLine;
-}
-
-// The two lines of an adjustment, from numbers or from texts that are not numbers.
-template <typename Quantity, typename Amount>
-void AdjustmentLines(CarriedState& state, const Common& common, std::string_view code,
-                     const Quantity& quantity, const Amount& amount, bool negative,
-                     ConvertedLines& lines) {
-  Head(lines.main, state, common, code)
-      .Field("")
-      .Field(state.lastDepartment)
-      .Fields("0.00;")
-      .Quantity(quantity)
-      .Amount(amount, negative);
-  Head(lines.second, state, common, "70").Fields(";0;0.00;").Quantity(quantity).Amount(amount, negative);
 }
 
 int ConvertAdjustment(std::string_view record, const TypeRule& rule, const Common& common,
                       CarriedState& state, ConvertedLines& lines) {
-  const auto amount = record.substr(12, 10);
   const bool negative = Negative(rule.sign, state.returnReceipt);
+  char* out = Head(lines.main, state, common, rule.code);
+  out = Put(out, kEmptyField);
+  out = PutPadded(out, state.lastDepartment.view().data(), state.lastDepartment.size());
+  *out++ = ';';
+  lines.main.EndAt(Put(out, kNoPrice));
+  lines.second.EndAt(Put(Head(lines.second, state, common, kSecondCode), kSecondFields));
   std::uint64_t value = 0;
-  if (ParseDigits(amount, value)) {
+  if (TenDigits(record.data() + 12, value)) {
     // Kopecks read as thousandths: 12.34 gives 12.340. Ten digits times ten still fit.
-    AdjustmentLines(state, common, rule.code, value * 10, value, negative, lines);
+    for (LineText* line : {&lines.main, &lines.second}) {
+      line->EndAt(PutAmount(PutQuantity(line->end(), value * 10, false), value, negative));
+    }
   } else {
+    const auto amount = record.substr(12, 10);
     std::string asQuantity(amount);
     asQuantity.push_back('0');
-    AdjustmentLines(state, common, rule.code, asQuantity, amount, negative, lines);
+    for (LineText* line : {&lines.main, &lines.second}) {
+      ReportLine(*line, ReportLine::kGoOn).Quantity(asQuantity).Amount(amount, negative);
+    }
   }
   return kMainAndSecondLine;
 }
 
-bool AllZeros(std::string_view text) { return text.find_first_not_of('0') == std::string_view::npos; }
-
 // The first tax group with an amount, 0 when none has one.
-std::size_t FoundTaxGroup(std::string_view record) {
+std::size_t FoundTaxGroup(const char* record) {
   for (std::size_t group = 0; group < 4; ++group) {
-    if (!AllZeros(record.substr(34 + group * 10, 10))) return group + 1;
+    if (!TenZeros(record + 34 + group * 10)) return group + 1;
   }
   return 0;
 }
 
-constexpr std::string_view kGroupTexts[] = {"0.000", "1.000", "2.000", "3.000", "4.000"};
-
 int ConvertReceiptEnd(std::string_view record, const TypeRule& rule, const Common& common,
                       CarriedState& state, ConvertedLines& lines) {
-  const auto amount = DigitsNumber(record.substr(24, 10));
-  const auto rateDigits = record.substr(88, 4);
-  const auto rate = DigitsNumber(rateDigits);
-  if (!amount || !rate) return kUnknownRecord;
-  const std::size_t group = FoundTaxGroup(record);
-  const auto foundAmount = record.substr(34 + (group == 0 ? 0 : group - 1) * 10, 10);
+  const char* r = record.data();
+  std::uint64_t amount = 0;
+  std::uint64_t rate = 0;
+  if (!TenDigits(r + 24, amount) || !FixedDigits(r + 88, 4, rate)) return kUnknownRecord;
+  const std::size_t group = FoundTaxGroup(r);
+  const char* foundAmount = r + 34 + (group == 0 ? 0 : group - 1) * 10;
   const bool negative = Negative(rule.sign, state.returnReceipt);
 
-  std::uint64_t tax = *rate == 0 ? 0 : TaxAmount(*amount, *rate);
+  std::uint64_t tax = rate == 0 ? 0 : TaxAmount(amount, rate);
   if (tax > kLargestAmount) tax = 0;
 
-  Head(lines.main, state, common, rule.code)
-      .Fields(";0;")
-      .Amount(record.substr(74, 10))
-      .Field(kGroupTexts[group])
-      .Amount(record.substr(34, 10), negative);
-  auto second = Head(lines.second, state, common, "55").Fields(";0;0.00;0.000;");
-  if (tax > *amount) {
-    second.Amount(foundAmount, negative);
+  char* out = Put(Head(lines.main, state, common, rule.code), kReceiptEndFields);
+  out = PutAmountField(lines.main, out, r + 74, false);
+  out = Put(out, kGroupTexts[group]);
+  lines.main.EndAt(PutAmountField(lines.main, out, r + 34, negative));
+  out = Put(Head(lines.second, state, common, kNetCode), kNetFields);
+  if (tax > amount) {
+    lines.second.EndAt(PutAmountField(lines.second, out, foundAmount, negative));
   } else {
-    second.Amount(*amount - tax, negative);
+    lines.second.EndAt(PutAmount(out, amount - tax, negative));
   }
   lines.tax1.clear();
   lines.tax2.clear();
-  if (*rate != 0) {
-    std::string rateText(rateDigits);
-    rateText.push_back('0');  // a percentage with two decimals: 1800 gives 18.000
-    Head(lines.tax1, state, common, "37").Fields(";0;0.00;").Quantity(rateText).Amount(tax, negative);
-    Head(lines.tax2, state, common, "71").Fields(";0;0.00;").Quantity(rateText).Amount(tax, negative);
+  if (rate != 0) {
+    // The rate is a percentage with two decimals: 1800 gives 18.000.
+    LineText* taxLines[] = {&lines.tax1, &lines.tax2};
+    for (std::size_t i = 0; i < 2; ++i) {
+      out = Put(Head(*taxLines[i], state, common, kTaxCodes[i]), kSecondFields);
+      taxLines[i]->EndAt(PutAmount(PutQuantity(out, rate * 10, false), tax, negative));
+    }
   }
   return kReceiptEndLines;
 }
 
 int ConvertClosing(const TypeRule& rule, const Common& common, CarriedState& state,
                    ConvertedLines& lines) {
-  Head(lines.main, state, common, rule.code).Fields(";0;0.00;0.000;0.00;");
+  lines.main.EndAt(Put(Head(lines.main, state, common, rule.code), kClosingFields));
   return kMainLine;
 }
 
 }  // namespace
 
-std::string_view RecordText(std::string_view line) {
-  if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
+bool SeparatorFree(std::string_view text) {
+#if defined(__SSE2__)
+  const __m128i semicolon = _mm_set1_epi8(';');
+  const __m128i cr = _mm_set1_epi8('\r');
+  for (std::size_t at = 0; at < text.size(); at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    auto hits = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, semicolon), _mm_cmpeq_epi8(bytes, cr))));
+    if (text.size() - at < 16) hits &= (1u << (text.size() - at)) - 1;
+    if (hits != 0) return false;
+  }
+  return true;
+#else
+  return text.find_first_of(";\r") == std::string_view::npos;
+#endif
 }
+
+bool FitsReportFieldsInPlace(std::string_view record) {
+  const TypeRule* rule = FindRule(record);
+  if (!rule) return record.find_first_of(";\r") == std::string_view::npos;  // it cannot convert anyway
+  if (record.size() >= rule->length) return !HoldsSeparatorWhereRead(record.data(), *rule);
+  // Too short to convert: what there is of the positions read.
+  for (std::size_t position = kReceiptNumberPosition; position < record.size(); ++position) {
+    const std::size_t offset = position - kReceiptNumberPosition;
+    const char c = record[position];
+    if ((rule->read[offset / 16] >> (offset % 16) & 1) != 0 && (c == ';' || c == '\r')) return false;
+  }
+  return true;
+}
+
+bool FitsReportFields(std::string_view record) {
+  if (!FindRule(record)) return FitsReportFieldsInPlace(record);
+  return FitsReportFieldsInPlace(RecordCopy(record).view());
+}
+
+namespace {
+
+constexpr std::size_t kDateAndTimeLength = 20;
+
+// "DD.MM.20YY;HH:MM:00;" from a receipt end: fields 1 and 2 as a line carries them.
+void PutDateAndTime(const char* r, char* out) {
+  const char joined[kDateAndTimeLength] = {r[16], r[17], '.', r[18], r[19], '.', '2', '0', r[20], r[21],
+                                           ';',   r[12], r[13], ':', r[14], r[15], ':', '0', '0', ';'};
+  std::memcpy(out, joined, sizeof joined);
+}
+
+}  // namespace
 
 bool ReadReceiptStamp(std::string_view record, ReceiptStamp& stamp) {
   if (record.size() < kReceiptEndLength) return false;
-  const char* r = record.data();
-  // "DD.MM.20YY;HH:MM:00;" once; the date and the time are its parts.
-  const char joined[] = {r[16], r[17], '.', r[18], r[19], '.', '2', '0', r[20], r[21], ';',
-                         r[12], r[13], ':', r[14], r[15], ':', '0', '0', ';'};
-  const std::string_view text(joined, sizeof joined);
+  char joined[kDateAndTimeLength];
+  PutDateAndTime(record.data(), joined);
+  const std::string_view text(joined, sizeof joined);  // the date and the time are its parts
   stamp.date.assign(text.substr(0, 10));
   stamp.time.assign(text.substr(11, 8));
   stamp.operatorNumber.assign(WithoutLeadingZeros(record.substr(22, 2)));
@@ -227,12 +390,27 @@ bool ReadReceiptStamp(std::string_view record, ReceiptStamp& stamp) {
   return true;
 }
 
-int ConvertRecord(std::string_view record, const ReceiptStamp& stamp, std::string_view terminal,
-                  CarriedState& state, ConvertedLines& lines) {
+bool ReadReceiptPieces(std::string_view record, ReceiptPieces& pieces) {
+  if (record.size() < kReceiptEndLength) return false;
+  PutDateAndTime(record.data(), pieces.dateAndTime.begin());
+  pieces.dateAndTime.EndAt(pieces.dateAndTime.begin() + kDateAndTimeLength);
+  ReportLine(pieces.operatorNumber).Field(WithoutLeadingZeros(record.substr(22, 2)));
+  return true;
+}
+
+void PrepareReceiptPieces(const ReceiptStamp& stamp, std::string_view terminal, ReceiptPieces& pieces) {
+  const auto cut = [](std::string_view text) { return text.substr(0, LineText::kSlack - 1); };
+  pieces.dateAndTime.clear();
+  pieces.dateAndTime.Append(cut(stamp.dateAndTime));
+  ReportLine(pieces.terminal).Field(cut(terminal));
+  ReportLine(pieces.operatorNumber).Field(cut(stamp.operatorNumber));
+}
+
+int ConvertRecordInPlace(std::string_view record, const ReceiptPieces& pieces, CarriedState& state,
+                         ConvertedLines& lines) {
   const TypeRule* rule = FindRule(record);
   if (!rule || record.size() < rule->length) return kUnknownRecord;
-  Common common(stamp);
-  ReportLine(common.terminalToOperator).Field(terminal).Unpadded(record.substr(7, 5)).Field(stamp.operatorNumber);
+  const Common common(pieces, record);
   switch (rule->kind) {
     case Kind::kGoods: return ConvertGoods(record, *rule, common, state, lines);
     case Kind::kAdjustment: return ConvertAdjustment(record, *rule, common, state, lines);
@@ -240,6 +418,13 @@ int ConvertRecord(std::string_view record, const ReceiptStamp& stamp, std::strin
     case Kind::kClosing: return ConvertClosing(*rule, common, state, lines);
   }
   return kUnknownRecord;
+}
+
+int ConvertRecord(std::string_view record, const ReceiptStamp& stamp, std::string_view terminal,
+                  CarriedState& state, ConvertedLines& lines) {
+  ReceiptPieces pieces;
+  PrepareReceiptPieces(stamp, terminal, pieces);
+  return ConvertRecordInPlace(RecordCopy(record).view(), pieces, state, lines);
 }
 
 }  // namespace lmk

@@ -25,7 +25,7 @@ bool ReadReceiptStamp(std::string_view record, ReceiptStamp& stamp);
 // Carried from line to line through one journal file.
 struct CarriedState {
   bool returnReceipt = false;  // the last goods line of type R or V, not S or K
-  std::string lastDepartment;  // as the last goods line wrote it
+  LineText lastDepartment;     // as the last goods line wrote it
   std::uint64_t lineNumber = 0;  // never wraps, so numbers stay unique in any file
   CounterText lineNumberText;
 };
@@ -47,10 +47,44 @@ enum ConvertedKind : int {
 };
 
 // The record text of a journal line: its LF and one CR before it dropped.
-std::string_view RecordText(std::string_view line);
+inline std::string_view RecordText(std::string_view line) {
+  if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+// False when a position that the record's type reads holds a ';' or a CR, which would end
+// a report field or line early; positions the type never reads may hold anything. A type
+// outside the table is checked whole.
+bool FitsReportFields(std::string_view record);
 
 // Converts one record (positions from 0, line end dropped) into report lines.
 int ConvertRecord(std::string_view record, const ReceiptStamp& stamp, std::string_view terminal,
                   CarriedState& state, ConvertedLines& lines);
+
+// Spare readable bytes behind a record that let it be read in whole words, as the
+// conversion keeps its block of lines; the two functions above copy a record first.
+inline constexpr std::size_t kRecordSlack = 32;
+
+// What the lines of one receipt share, ready to be copied into each: fields 1 and 2, the
+// terminal of field 4 and the operator of field 6, each with its ";". Each piece is cut to
+// LineText::kSlack - 1 characters, far beyond what a journal holds.
+struct ReceiptPieces {
+  LineText dateAndTime;
+  LineText terminal;
+  LineText operatorNumber;
+};
+void PrepareReceiptPieces(const ReceiptStamp& stamp, std::string_view terminal, ReceiptPieces& pieces);
+// The date, time and operator pieces straight from a receipt end, as ReadReceiptStamp reads
+// them; the terminal piece stays. False when the record is too short to be a receipt end.
+bool ReadReceiptPieces(std::string_view receiptEnd, ReceiptPieces& pieces);
+
+// No ';' and no CR anywhere in `text`, whose storage holds kRecordSlack readable bytes past
+// its end: then every record in it fits its fields, whatever its type reads.
+bool SeparatorFree(std::string_view paddedText);
+// The same two for a record whose storage holds kRecordSlack readable bytes past its end.
+bool FitsReportFieldsInPlace(std::string_view paddedRecord);
+int ConvertRecordInPlace(std::string_view paddedRecord, const ReceiptPieces& pieces,
+                         CarriedState& state, ConvertedLines& lines);
 
 }  // namespace lmk

@@ -1,71 +1,73 @@
 #include "report_writer.h"
 
-#include <cstring>
-
 namespace lmk {
 
 namespace {
 
-constexpr std::size_t kBufferBytes = 1 << 20;
+constexpr std::size_t kFileBufferBytes = 1 << 20;
+constexpr std::size_t kTextBufferBytes = 1 << 12;  // a text grows anyway: a small buffer will do
 
 }  // namespace
 
-bool ReportWriter::Create(const std::filesystem::path& path) {
-  Close();
-  failed_ = false;
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return false;
-  file_ = OpenCFile(path, "wb");
-  if (!file_) return false;
-  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferBytes);
+void ReportWriter::Reset(std::size_t capacity) {
+  file_.Discard();
+  text_ = nullptr;
+  if (capacity_ != capacity) {
+    buffer_ = std::make_unique_for_overwrite<char[]>(capacity);
+    capacity_ = capacity;
+  }
   used_ = 0;
-  return true;
+  failed_ = false;
+}
+
+bool ReportWriter::Create(const std::filesystem::path& path) {
+  Reset(kFileBufferBytes);
+  return file_.Create(path);
 }
 
 void ReportWriter::CreateText(std::string& text) {
-  Close();
-  failed_ = false;
+  Reset(kTextBufferBytes);
   text_ = &text;
 }
 
 void ReportWriter::Put(std::string_view bytes) {
-  if (text_ != nullptr) {
-    text_->append(bytes);
-    return;
-  }
-  if (!file_) return;  // nowhere to go: nothing was created
-  if (bytes.size() > kBufferBytes - used_) {
+  if (bytes.size() > capacity_ - used_) {
     Flush();
-    if (bytes.size() > kBufferBytes) {
-      // Larger than the whole buffer: straight to the file.
-      if (file_ && !failed_ && std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) {
+    if (bytes.size() > capacity_) {
+      // Larger than the whole buffer: straight through.
+      if (text_ != nullptr) {
+        text_->append(bytes);
+      } else if (!failed_ && !file_.Write(bytes.data(), bytes.size())) {
         failed_ = true;
       }
       return;
     }
   }
-  std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+  if (!bytes.empty()) std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
   used_ += bytes.size();
 }
 
-void ReportWriter::Text(std::string_view text) { Put(text); }
-
-void ReportWriter::Line(std::string_view text) {
-  Put(text);
-  Put("\r\n");
-}
-
 void ReportWriter::Flush() {
-  if (!file_ || used_ == 0) return;
-  if (!failed_ && std::fwrite(buffer_.get(), 1, used_, file_.get()) != used_) failed_ = true;
+  if (used_ == 0) return;
+  if (text_ != nullptr) {
+    text_->append(buffer_.get(), used_);
+  } else if (!failed_ && !file_.Write(buffer_.get(), used_)) {
+    failed_ = true;
+  }
   used_ = 0;
 }
 
-bool ReportWriter::Close() {
-  text_ = nullptr;
-  if (!file_) return !failed_;
+bool ReportWriter::Commit() {
   Flush();
-  if (std::fclose(file_.release()) != 0) failed_ = true;
+  if (text_ != nullptr) {
+    text_ = nullptr;
+    return true;
+  }
+  if (failed_) {
+    file_.Discard();
+    return false;
+  }
+  if (!file_.Commit()) failed_ = true;
   return !failed_;
 }
 

@@ -1,10 +1,12 @@
 #include "summary_join.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "exact_amounts.h"
 #include "line_reader.h"
 #include "record_conversion.h"
+#include "report_line.h"
 #include "report_texts.h"
 #include "report_writer.h"
 #include "shift_closing_line.h"
@@ -51,7 +53,7 @@ class SummaryJoiner {
 
   // Lines 1-3 must be "#", the terminal number and the shift number: anything else is
   // the report of a conversion that failed in the journal's header.
-  int TakeHeaderLine(std::size_t index, const std::string& line) {
+  int TakeHeaderLine(std::size_t index, std::string_view line) {
     const auto text = RecordText(line);
     if (index == 3) {
       shiftText_ = line.substr(0, line.find_first_of("\r\n"));
@@ -66,11 +68,15 @@ class SummaryJoiner {
     return kOk;
   }
 
-  int TakeConvertedLine(const std::string& line) {
-    const auto end = line.find(';');
-    if (end == std::string::npos || end >= kNumberField) return kNotDone;
-    writer_.Text(NumberDigits(running_++));
-    writer_.Text(std::string_view(line).substr(end));
+  int TakeConvertedLine(std::string_view line) {
+    // The ";" that ends the number lies within its first characters.
+    const std::size_t searched = std::min(line.size(), kNumberField);
+    std::size_t end = 0;
+    while (end < searched && line[end] != ';') ++end;
+    if (end == searched) return kNotDone;
+    runningText_.Of(running_++);
+    writer_.Padded(runningText_.padded(), runningText_.size());
+    writer_.Text(line.substr(end));
     return kOk;
   }
 
@@ -86,19 +92,24 @@ class SummaryJoiner {
   }
 
   Outcome JoinShift(int shift) {
-    LineReader reader;
+    LineReader& reader = reader_;
     if (!reports_.Open(shift, reader)) {
       return {kNotDone, FileMessage(kCannotOpenText, ShiftFileName(job_.folder, job_.terminal, shift))};
     }
     std::size_t lines = 0;
     for (;;) {
-      const auto status = reader.Next(line_, kLineLimit);
+      std::string_view line;
+      const auto status = reader.Next(line, kLineLimit);
       if (status == LineReader::Status::kEnd && !reader.failed()) break;
       if (status != LineReader::Status::kLine) return {kNotDone, {}};
       ++lines;
-      const int result = lines <= kHeaderLines ? TakeHeaderLine(lines, line_) : TakeConvertedLine(line_);
+      const int result = lines <= kHeaderLines ? TakeHeaderLine(lines, line) : TakeConvertedLine(line);
       if (result != kOk) return {result, {}};
-      if (lines > kHeaderLines) std::swap(line_, lastLine_);
+      if (lines > kHeaderLines) {
+        lastLine_ = line;
+        // Copied only where the next read may take the bytes of this one away.
+        if (!reader.NextLeavesLine(kLineLimit)) lastLine_ = lastLineCopy_.assign(line);
+      }
       if (lines % kProgressLines == 0) progress_.Advanced(done_ + reader.consumed(), total_);
     }
     done_ += reader.consumed();
@@ -112,8 +123,10 @@ class SummaryJoiner {
   const ShiftReportSource& reports_;
   ReportWriter& writer_;
   WorkProgress& progress_;
-  std::string line_;
-  std::string lastLine_;
+  LineReader reader_;  // one buffer for every shift
+  std::string_view lastLine_;
+  std::string lastLineCopy_;
+  CounterText runningText_;
   std::string shiftText_;
   std::size_t headerWritten_ = 0;
   std::uint64_t running_ = 1;
@@ -129,7 +142,10 @@ Outcome JoinShiftReports(const SummaryJob& job, WorkProgress& progress) {
   if (!writer.Create(summary)) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
   const ShiftReportFiles reports(job.folder, job.terminal);
   const Outcome outcome = SummaryJoiner(job, reports, writer, progress).Run();
-  if (!writer.Close()) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
+  if (writer.failed()) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
+  // Only a whole summary, or one the operator stopped, replaces the earlier one.
+  if (outcome.code != kOk && outcome.code != kAborted) return outcome;
+  if (!writer.Commit()) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
   return outcome;
 }
 
@@ -138,7 +154,9 @@ Outcome JoinShiftTexts(const SummaryJob& job, std::span<const std::string_view> 
   ReportWriter writer;
   writer.CreateText(summary);
   const ShiftReportTexts texts(job.range.first, reports);
-  return SummaryJoiner(job, texts, writer, progress).Run();
+  const Outcome outcome = SummaryJoiner(job, texts, writer, progress).Run();
+  writer.Commit();
+  return outcome;
 }
 
 }  // namespace lmk

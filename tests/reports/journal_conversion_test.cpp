@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "file_size_limit.h"
 #include "journal_conversion.h"
 #include "journal_fixtures.h"
 #include "journal_name.h"
@@ -74,6 +75,7 @@ struct Case {
 class JournalEndingTest : public JournalConversionTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(JournalEndingTest, LeavesTheseBytes) {
+  WriteFile(reportFile, "an earlier report\r\n");  // every ending replaces it
   const Outcome outcome = Convert(GetParam().journal);
   EXPECT_EQ(outcome.code, GetParam().code);
   EXPECT_EQ(Report(), GetParam().report);
@@ -95,6 +97,27 @@ std::vector<std::string> Repeated(const std::string& record, int times) {
 
 const std::string kSale = GoodsRecord("000001", 'S', "00047", "0000000100", "001000", "01");
 
+// The first receipt with ';' and CR wherever its types read nothing: the record number, the
+// goods code of a type without one, the tail after the last position read, and the four
+// positions of a receipt end between its further amount and its tax rate.
+std::vector<std::string> FirstReceiptWithFreeText() {
+  auto records = FirstReceipt();
+  records[0].replace(30, 8, "1;\r4;6;8");  // "S"
+  records[1] += "; free\rtext;";           // "K"
+  records[2].replace(0, 6, "00;0\r3");     // "C"
+  records[3] += ";10%\r";                   // "D"
+  records[4].replace(84, 4, ";\r;;");       // "Z"
+  records[4] += ";";
+  return records;
+}
+
+// The same receipt with a ';' where a type does read: the goods code of a "K".
+std::vector<std::string> FirstReceiptWithSeparatorInAGoodsCode() {
+  auto records = FirstReceipt();
+  records[1].replace(33, 1, ";");
+  return records;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Endings, JournalEndingTest,
     ::testing::Values(
@@ -111,6 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                                               ReceiptEndRecord({.number = "000007", .receipt = "00048"})}) +
                                            "000008\r\n"),
              kNotDone, kReportHeader + FirstReceiptLines() + kBad},
+        Case{"FreeTextWhereTheTypesReadNothing", JournalOf(FirstReceiptWithFreeText(), "000006\r\n"), kOk,
+             kReportHeader + FirstReceiptLines()},
+        Case{"SeparatorInTheGoodsCodeOfACodedType", JournalOf(FirstReceiptWithSeparatorInAGoodsCode(), "000006\r\n"),
+             kNotDone, kReportHeader + kBad},
         Case{"EmptyJournalBody", JournalHeader() + "000001\r\n", kOk, kReportHeader},
         Case{"TerminalNotFourDigits", JournalHeader("00a2"), kNotDone, "#\r\n" + kBad, true},
         Case{"ShiftNotFourDigits", JournalHeader("0012", "45"), kNotDone, "#\r\n12\r\n" + kBad, true},
@@ -182,6 +209,66 @@ TEST_F(JournalConversionTest, FailedWriteIsNotSuccess) {
   const Outcome outcome = ConvertJournalFile(journalFile, "/dev/full", progress);
   EXPECT_EQ(outcome.code, kNotDone);
   EXPECT_EQ(outcome.message, FileMessage(kCannotCreateText, "/dev/full"));
+}
+
+// What the folder holds besides the journal: the report alone, never a half file.
+std::vector<std::string> FilesBesideTheJournal(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename() != "00120045.lmk") names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+const std::string kEarlierReport = Lines(GoldenReportLines());
+
+TEST_F(JournalConversionTest, FullDiskLeavesTheEarlierReport) {
+  WriteFile(journalFile, GoldenJournal() );
+  WriteFile(reportFile, kEarlierReport);
+  std::filesystem::permissions(reportFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  Outcome outcome;
+  {
+    FileSizeLimit limit(100);
+    SilentProgress progress;
+    outcome = ConvertJournalFile(journalFile, reportFile, progress);
+  }
+  EXPECT_EQ(outcome.code, kNotDone);
+  EXPECT_EQ(outcome.message, FileMessage(kCannotCreateText, reportFile));
+  EXPECT_EQ(Report(), kEarlierReport);
+  EXPECT_EQ(FilesBesideTheJournal(folder.path()), std::vector<std::string>{"00120045.rep"});
+}
+
+TEST_F(JournalConversionTest, JournalThatCannotBeReadLeavesTheEarlierReport) {
+  WriteFile(reportFile, kEarlierReport);
+  SilentProgress progress;
+  // Opens as a file, but its first read fails.
+  const Outcome outcome = ConvertJournalFile("/proc/self/mem", reportFile, progress);
+  EXPECT_EQ(outcome.code, kNotDone);
+  EXPECT_EQ(outcome.message, FileMessage(kCannotOpenText, "/proc/self/mem"));
+  EXPECT_EQ(Report(), kEarlierReport);
+  EXPECT_EQ(FilesBesideTheJournal(folder.path()), std::vector<std::string>{"00120045.rep"});
+}
+
+TEST_F(JournalConversionTest, NewReportTakesThePlaceAndPermissionsOfTheEarlierOne) {
+  WriteFile(reportFile, "an earlier report\r\n");
+  const auto permissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                           std::filesystem::perms::group_read;
+  std::filesystem::permissions(reportFile, permissions);
+  EXPECT_EQ(Convert(GoldenJournal()).code, kOk);
+  EXPECT_EQ(Report(), Lines(GoldenReportLines()));
+  EXPECT_EQ(std::filesystem::status(reportFile).permissions(), permissions);
+  EXPECT_EQ(FilesBesideTheJournal(folder.path()), std::vector<std::string>{"00120045.rep"});
+}
+
+TEST_F(JournalConversionTest, ReportThroughALinkReplacesTheFileLinkedTo) {
+  const auto elsewhere = folder.path() / "kept" ;
+  std::filesystem::create_directory(elsewhere);
+  WriteFile(elsewhere / "shift.rep", "an earlier report\r\n");
+  std::filesystem::create_symlink(elsewhere / "shift.rep", reportFile);
+  EXPECT_EQ(Convert(GoldenJournal()).code, kOk);
+  EXPECT_TRUE(std::filesystem::is_symlink(reportFile));
+  EXPECT_EQ(ReadFile(elsewhere / "shift.rep"), Lines(GoldenReportLines()));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere), {}), 1);
 }
 
 struct NameCase {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console_fixture.h"
+#include "journal_conversion.h"
 #include "journal_fixtures.h"
 #include "report_operations.h"
 #include "report_texts.h"
@@ -94,28 +95,60 @@ TEST_F(ConvertOperationTest, AbortPressedWhileEventsRun) {
   EXPECT_EQ(service.state.AbortFlag, 0);
 }
 
-TEST_F(ConvertOperationTest, LargeJournalDoesNotRunEventsForEveryBlock) {
+// The window's progress on a clock that moves on by `stepMs` with every block of lines, as
+// a conversion on a slow disk would.
+class SlowWork : public WorkProgress {
+ public:
+  SlowWork(Service& service, VirtualClock& clock, std::uint32_t stepMs)
+      : window_(service), clock_(clock), stepMs_(stepMs) {}
+  void Advanced(std::uint64_t done, std::uint64_t total) override {
+    clock_.Advance(stepMs_);
+    window_.Advanced(done, total);
+  }
+  bool AbortRequested() override { return window_.AbortRequested(); }
+
+ private:
+  WindowProgress window_;
+  VirtualClock& clock_;
+  std::uint32_t stepMs_;
+};
+
+TEST_F(ConvertOperationTest, AbortPressedMidWayEndsTheReportBetweenReceipts) {
   std::vector<std::string> records;
   for (int receipt = 0; receipt < 50; ++receipt) {
     const auto first = GoldenRecords();
     records.insert(records.end(), first.begin(), first.begin() + 5);
   }
-  WriteFile(journal, JournalHeader() + Lines(records) + "000251\r\n");
-  dialogs.ChooseNextFile(journal);
-  EXPECT_EQ(ConvertJournal(service), kOk);
-  EXPECT_EQ(pump.Rounds(), 1u);  // the clock stood still: one round at the start only
+  const std::string text = JournalHeader() + Lines(records) + "000251\r\n";
+  WriteFile(journal, text);
+  std::string whole;
+  SilentProgress silent;
+  ASSERT_EQ(ConvertJournalText(text, journal, whole, silent).code, kOk);
+
+  pump.OnPump([this](std::uint64_t rounds) {
+    if (rounds == 3) BitBtn6Click(service);
+  });
+  SlowWork progress(service, clock, 10);
+  EXPECT_EQ(ConvertJournalFile(journal, report, progress).code, kAborted);
+
+  const std::string written = ReadFile(report).value_or("");
+  const std::string interrupt = kAbortedLine + "\r\n";
+  ASSERT_TRUE(written.ends_with(interrupt));
+  const std::string before = written.substr(0, written.size() - interrupt.size());
+  EXPECT_TRUE(whole.starts_with(before));
+  // Heard mid-way, after whole receipts: what came before ends with a receipt's last line.
+  EXPECT_GT(before.size(), std::string("#\r\n12\r\n45\r\n").size());
+  EXPECT_LT(before.size(), whole.size());
+  const auto lastLine = before.rfind("\r\n", before.size() - 3) + 2;
+  EXPECT_NE(before.find(";55;", lastLine), std::string::npos) << before.substr(lastLine);
 }
 
-TEST_F(ConvertOperationTest, EventsRunOnceTheIntervalHasPassed) {
-  WindowProgress progress(service);
-  std::vector<std::uint64_t> rounds;
-  for (const std::uint32_t step : {0u, 10u, 13u, 2u, 30u, 24u, 1u}) {
-    clock.Advance(step);
-    progress.Advanced(0, 0);
-    rounds.push_back(pump.Rounds());
-  }
-  // At the start, then whenever 25 ms have passed since the end of the last round.
-  EXPECT_EQ(rounds, (std::vector<std::uint64_t>{1, 1, 1, 2, 3, 3, 4}));
+TEST_F(ConvertOperationTest, JournalThatCannotBeLookedAtIsNamed) {
+  std::filesystem::create_symlink(journal.filename(), journal);  // a loop of links
+  dialogs.ChooseNextFile(journal);
+  EXPECT_EQ(ConvertJournal(service), kNotDone);
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{FileMessage(kCannotOpenText, journal)});
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(report)));
 }
 
 TEST_F(ConvertOperationTest, ThroughTheButtonTheResultMessageFollows) {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "report_texts.h"
 #include "shift_reports.h"
 #include "summary_join.h"
@@ -26,7 +27,7 @@ class AbortAtShift : public WorkProgress {
 class SummaryJoinTest : public ::testing::Test {
  protected:
   // Joins the files, and checks that the same reports joined in memory give the same
-  // outcome and bytes.
+  // outcome, and the same bytes where the summary was written.
   Outcome Join(int first, int last, char state = '0') {
     const SummaryJob job{folder.path(), "0012", {first, last}, state};
     SilentProgress progress;
@@ -47,12 +48,25 @@ class SummaryJoinTest : public ::testing::Test {
     const Outcome outcome = JoinShiftTexts(job, reports, summary, progress);
     EXPECT_EQ(outcome.code, fromFiles.code);
     EXPECT_EQ(outcome.message, fromFiles.message);
-    EXPECT_EQ(summary, Summary());
+    if (outcome.code == kOk || outcome.code == kAborted) {
+      EXPECT_EQ(summary, Summary());
+    }
+  }
+  // A good summary of an earlier run, which a failed join must leave as it was.
+  void EarlierSummary() { WriteFile(SummaryFileName(folder.path(), "0012"), kEarlier); }
+  // The summary as it is, and nothing else beside the shift reports: no half file.
+  void ExpectEarlierSummaryOnly() {
+    EXPECT_EQ(Summary(), kEarlier);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      const auto name = entry.path().filename().string();
+      EXPECT_TRUE(name == "0012_lmk.rep" || (name.size() == 12 && name.ends_with(".rep"))) << name;
+    }
   }
   std::string Summary() const { return ReadFile(SummaryFileName(folder.path(), "0012")).value_or("<none>"); }
   void Shift(int shift, const std::vector<std::string>& lines) { WriteShiftReport(folder.path(), shift, lines); }
 
   TempDir folder;
+  const std::string kEarlier = Lines({"#", "12", "40", ReportLine(1, 40)});
 };
 
 const std::string kHeader = "#\r\n12\r\n42\r\n";
@@ -86,12 +100,20 @@ TEST_F(SummaryJoinTest, ShiftWithoutLinesLeavesAGap) {
   EXPECT_EQ(Summary(), kHeader + Lines({ReportLine(1, 47), Closing(2, 48, 42), ReportLine(4, 60), Closing(5, 61, 44)}));
 }
 
-TEST_F(SummaryJoinTest, BadTailStopsAfterTheLinesBeforeIt) {
+TEST_F(SummaryJoinTest, BadTailLeavesTheEarlierSummary) {
   Shift(42, {ReportLine(1, 47)});
   Shift(43, {ReportLine(1, 49), "Bad"});
   Shift(44, {ReportLine(1, 60)});
+  EarlierSummary();
   EXPECT_EQ(Join(42, 44).code, kNotDone);
-  EXPECT_EQ(Summary(), kHeader + Lines({ReportLine(1, 47), Closing(2, 48, 42), ReportLine(3, 49)}));
+  ExpectEarlierSummaryOnly();
+}
+
+TEST_F(SummaryJoinTest, FailureWithoutAnEarlierSummaryLeavesNone) {
+  Shift(42, {ReportLine(1, 47)});
+  Shift(43, {ReportLine(1, 49), "Bad"});
+  EXPECT_EQ(Join(42, 43).code, kNotDone);
+  EXPECT_EQ(Summary(), "<none>");
 }
 
 struct FailureCase {
@@ -102,13 +124,14 @@ struct FailureCase {
 
 class SummaryFailureTest : public SummaryJoinTest, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(SummaryFailureTest, StopsAfterTheFirstShift) {
+TEST_P(SummaryFailureTest, LeavesTheEarlierSummary) {
   Shift(42, {ReportLine(1, 47)});
   WriteFile(ShiftFileName(folder.path(), "0012", 43), GetParam().secondFile);
+  EarlierSummary();
   const Outcome outcome = Join(42, 43);
   EXPECT_EQ(outcome.code, GetParam().code);
   EXPECT_EQ(outcome.message, "");
-  EXPECT_EQ(Summary(), kHeader + Lines({ReportLine(1, 47), Closing(2, 48, 42)}));
+  ExpectEarlierSummaryOnly();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,21 +148,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SummaryJoinTest, LastLineWithoutTheFieldsOfAClosingLine) {
   Shift(42, {"1;05.03.2009;x;"});
+  EarlierSummary();
   EXPECT_EQ(Join(42, 42).code, kNotDone);
-  EXPECT_EQ(Summary(), kHeader + Lines({"1;05.03.2009;x;"}));
+  ExpectEarlierSummaryOnly();
 }
 
 TEST_F(SummaryJoinTest, MissingShiftInsideTheRange) {
   Shift(42, {ReportLine(1, 47)});
+  EarlierSummary();
   const Outcome outcome = Join(42, 43);
   EXPECT_EQ(outcome.code, kNotDone);
   EXPECT_EQ(outcome.message, FileMessage(kCannotOpenText, ShiftFileName(folder.path(), "0012", 43)));
-  EXPECT_EQ(Summary(), kHeader + Lines({ReportLine(1, 47), Closing(2, 48, 42)}));
+  ExpectEarlierSummaryOnly();
+}
+
+TEST_F(SummaryJoinTest, FullDiskLeavesTheEarlierSummary) {
+  for (int shift = 42; shift <= 44; ++shift) Shift(shift, {ReportLine(1, shift), ReportLine(2, shift)});
+  EarlierSummary();
+  Outcome outcome;
+  {
+    FileSizeLimit limit(100);
+    SilentProgress progress;
+    outcome = JoinShiftReports({folder.path(), "0012", {42, 44}, '0'}, progress);
+  }
+  EXPECT_EQ(outcome.code, kNotDone);
+  EXPECT_EQ(outcome.message, FileMessage(kSummaryCannotCreateText, SummaryFileName(folder.path(), "0012")));
+  ExpectEarlierSummaryOnly();
 }
 
 TEST_F(SummaryJoinTest, AbortBeforeTheSecondShift) {
   Shift(42, {ReportLine(1, 47)});
   Shift(43, {ReportLine(1, 49)});
+  EarlierSummary();  // what the operator stopped replaces it
   AbortAtShift progress(2);
   EXPECT_EQ(JoinShiftReports({folder.path(), "0012", {42, 43}, '0'}, progress).code, kAborted);
   EXPECT_EQ(Summary(), kHeader + Lines({ReportLine(1, 47), Closing(2, 48, 42), kAbortedLine.str()}));
