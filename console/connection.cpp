@@ -6,6 +6,7 @@
 #include "port_status.h"
 #include "result_messages.h"
 #include "table_groups.h"
+#include "unless_thrown.h"
 
 namespace lmk {
 
@@ -85,9 +86,13 @@ void BitBtn2Click(Service& service) {
     return ShowPortFailure(service);
   }
   PortGuard guard(service.port);
-  service.link.DrainLine();
   std::string label;
-  const ResultCode result = Identify(service, label);
+  const ResultCode result = UnlessThrown(
+      [&] {
+        service.link.DrainLine();
+        return Identify(service, label);
+      },
+      kInternalError);
   Hide(service.form, {kConnectHint1, kConnectHint2, kWaitLabel});
   if (result == kOk) {
     ShowConnected(service, label);

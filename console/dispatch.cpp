@@ -3,6 +3,7 @@
 #include "port_status.h"
 #include "result_messages.h"
 #include "table_groups.h"
+#include "unless_thrown.h"
 
 namespace lmk {
 
@@ -52,7 +53,8 @@ void RunOperation(Service& service, Operations& operations, int mode) {
     Show(form, {kConnectButton});
     return;
   }
-  const int result = RunOnPort(service, operations, mode);
+  const int result =
+      UnlessThrown([&] { return RunOnPort(service, operations, mode); }, int{kInternalError});
   Hide(form, {kAbortButton, kFindButton, kViewButton, kEditButton, kStartButton});
   ShowResultMessage(service.dialogs, result);
   Show(form, {kExitButton});
@@ -71,15 +73,17 @@ int RunFileOperation(Service& service, Operations& operations) {
 
 void RunFileOperations(Service& service, Operations& operations) {
   auto& form = service.form;
-  Hide(form, {kRunButton});
+  // Files only, but nothing else starts meanwhile, nor does the program end.
+  Hide(form, {kRunButton, kExitButton, kConnectButton});
   Show(form, {kAbortButton, kWaitLabel});
   // An abort pressed before or left over by the operation never reaches the next action.
   service.state.AbortFlag = 0;
-  const int result = RunFileOperation(service, operations);
+  const int result =
+      UnlessThrown([&] { return RunFileOperation(service, operations); }, int{kInternalError});
   service.state.AbortFlag = 0;
   Hide(form, {kValueField, kAbortButton, kWaitLabel});
   if (IsOperationResult(result)) ShowResultMessage(service.dialogs, result);
-  Show(form, {kRunButton});
+  Show(form, {kExitButton, kRunButton, kConnectButton});
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ struct FileDialogRequest {
   std::string title;                 // empty: the toolkit's own title
   std::filesystem::path folder;      // where it starts
   std::vector<std::string> filters;  // one choice each, e.g. {"*.tov", "*.spr"}
-  bool newNameAllowed = false;       // the user may type a file that does not exist yet
+  // A save dialog: the user may type a name that does not exist yet, and a name typed
+  // without an extension gets the filter's.
+  bool newNameAllowed = false;
 };
 
 // Message boxes and the file dialog. Texts are Windows-1251; "\r" breaks a line.

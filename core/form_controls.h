@@ -35,6 +35,12 @@ inline constexpr ControlRef kProgressLabel = &MainForm::Label8;   // what a long
 inline constexpr ControlRef kProgressCount = &MainForm::Label9;   // how far it has come
 inline constexpr ControlRef kRuler = &MainForm::Label10;
 
+// Whether `control` takes the user's input: while an operation runs only "Прервать" does,
+// whatever is shown.
+inline bool TakesInput(const MainForm& form, ControlRef control) {
+  return !form.busy || control == kAbortButton;
+}
+
 inline void Show(MainForm& form, std::initializer_list<ControlRef> controls) {
   for (const auto control : controls) (form.*control).visible = true;
 }

@@ -24,6 +24,7 @@ struct MainForm {
   std::string applicationTitle;  // task bar title
   bool closed = false;           // set by "Выход"
   bool windowVisible = true;     // hidden while the barcode window is open
+  bool busy = false;             // an operation runs: only "Прервать" takes input
 };
 
 }  // namespace lmk

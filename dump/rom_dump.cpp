@@ -1,5 +1,7 @@
 #include "rom_dump.h"
 
+#include <exception>
+
 #include "cp1251.h"
 #include "dump_file.h"
 #include "form_controls.h"
@@ -111,7 +113,12 @@ void BitBtn10Click(Service& service) {
   PumpWait(service.pump, 0);
   Show(form, {&MainForm::BitBtn6});
   Hide(form, {&MainForm::BitBtn10, &MainForm::BitBtn2, &MainForm::BitBtn1});
-  if (AwaitStartByte(service)) Transfer(service);
+  try {
+    if (AwaitStartByte(service)) Transfer(service);
+  } catch (const std::exception&) {
+    // The buttons still come back below.
+    ShowResultMessage(service.dialogs, kInternalError);
+  }
   service.port.ClosePort();
   Hide(form, {&MainForm::Label8, &MainForm::Label9, &MainForm::BitBtn6});
   Show(form, {&MainForm::BitBtn10, &MainForm::BitBtn1, &MainForm::BitBtn2});

@@ -9,6 +9,7 @@
 #include "table_handlers.h"
 #include "terminal_setting_parts.h"
 #include "terminal_settings.h"
+#include "unless_thrown.h"
 #include "value_field.h"
 
 namespace lmk {
@@ -72,7 +73,8 @@ void BitBtn3Click(Service& service, BarcodeWindow& barcodeWindow) {
     service.dialogs.ShowMessage(PortFailureMessage());
     return;
   }
-  const ReadOutcome outcome = ReadOnPort(service, barcodeWindow);
+  const ReadOutcome outcome =
+      UnlessThrown([&] { return ReadOnPort(service, barcodeWindow); }, ReadOutcome{kInternalError});
   RestoreEntryControls(service);
   if (!outcome.quiet) ShowTableResult(service.dialogs, outcome.code);
   ShowConnectionButtons(service.form);

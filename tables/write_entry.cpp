@@ -3,6 +3,7 @@
 #include "result_codes.h"
 #include "result_messages.h"
 #include "table_handlers.h"
+#include "unless_thrown.h"
 
 namespace lmk {
 
@@ -31,7 +32,8 @@ void BitBtn4Click(Service& service) {
     service.dialogs.ShowMessage(PortFailureMessage());
     return;
   }
-  const WriteOutcome outcome = WriteOnPort(service);
+  const WriteOutcome outcome =
+      UnlessThrown([&] { return WriteOnPort(service); }, WriteOutcome{kWriteSent, kInternalError});
   if (outcome.sending == kWriteNotDone) ShowTableResult(service.dialogs, kNotDone);
   RestoreEntryControls(service);
   if (outcome.sending == kWriteSent) ShowTableResult(service.dialogs, outcome.answer);

@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 
 #include "fonts.h"
+#include "form_controls.h"
 #include "qt_text.h"
 #include "value_edit.h"
 #include "window_drawing.h"
@@ -23,8 +24,8 @@ constexpr QSize kButtonIconSize{24, 24};
 
 }  // namespace
 
-MainWindow::MainWindow(Service& service, Bindings bindings, QtEventPump& pump)
-    : service_(service), bindings_(std::move(bindings)), pump_(pump) {
+MainWindow::MainWindow(Service& service, ControlEvents events, QtEventPump& pump)
+    : service_(service), events_(std::move(events)), pump_(pump) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowMinMaxButtonsHint);
   setFixedSize(kClientWidth, kClientHeight);
@@ -54,7 +55,7 @@ QWidget* MainWindow::Create(const ControlPlace& place) {
       connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
         // The validator lets only Windows-1251 text through.
         const auto bytes = ToCp1251(text);
-        if (bytes && bindings_.valueEdited) Run([&] { bindings_.valueEdited(service_, *bytes); });
+        if (bytes) Run([&] { events_.Edit(service_, *bytes); });
       });
       widget = edit;
       break;
@@ -63,8 +64,7 @@ QWidget* MainWindow::Create(const ControlPlace& place) {
       auto* list = new QComboBox(this);
       if (place.listLines > 0) list->setMaxVisibleItems(place.listLines);
       connect(list, &QComboBox::currentIndexChanged, this, [this, name](int index) {
-        const auto handler = bindings_.choices.find(name);
-        if (handler != bindings_.choices.end()) Run([&] { handler->second(service_, index); });
+        Run([&] { events_.Choose(service_, name, index); });
       });
       widget = list;
       break;
@@ -91,10 +91,8 @@ QWidget* MainWindow::Create(const ControlPlace& place) {
       auto* button = new QPushButton(this);
       button->setIcon(style()->standardIcon(place.icon, nullptr, button));
       button->setIconSize(kButtonIconSize);
-      connect(button, &QPushButton::clicked, this, [this, name] {
-        const auto handler = bindings_.clicks.find(name);
-        if (handler != bindings_.clicks.end()) Run([&] { handler->second(service_); });
-      });
+      connect(button, &QPushButton::clicked, this,
+              [this, name] { Run([&] { events_.Click(service_, name); }); });
       widget = button;
       break;
     }
@@ -169,6 +167,10 @@ void MainWindow::Draw(Drawn& drawn, const Control& control) {
   drawn.caption = control.caption;
   drawn.first = false;
   if (widget->isHidden() == control.visible) widget->setVisible(control.visible);
+  // A label takes no input; greyed it would only be harder to read.
+  const bool enabled =
+      drawn.place->kind == ControlKind::Label || TakesInput(service_.form, drawn.place->member);
+  if (widget->isEnabled() != enabled) widget->setEnabled(enabled);
 }
 
 void MainWindow::Run(const std::function<void()>& handler) {

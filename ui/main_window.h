@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "bindings.h"
+#include "control_events.h"
 #include "qt_event_pump.h"
 #include "service.h"
 #include "window_layout.h"
@@ -15,10 +15,11 @@
 namespace lmk::ui {
 
 // The main window: draws `service.form` and hands the user's actions to the core. It draws
-// on every round of `pump` too, so a handler's changes show while it waits.
+// on every round of `pump` too, so a handler's changes show while it waits, and while the
+// core is busy with an operation every control but "Прервать" is drawn disabled.
 class MainWindow : public QWidget {
  public:
-  MainWindow(Service& service, Bindings bindings, QtEventPump& pump);
+  MainWindow(Service& service, ControlEvents events, QtEventPump& pump);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -47,7 +48,7 @@ class MainWindow : public QWidget {
   void Run(const std::function<void()>& handler);
 
   Service& service_;
-  Bindings bindings_;
+  ControlEvents events_;
   QtEventPump& pump_;
   std::vector<Drawn> drawn_;
   std::string caption_;

@@ -1,5 +1,8 @@
 #include "program_options.h"
 
+#include <algorithm>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "lmk_version.h"
@@ -24,21 +27,64 @@ current folder. Com N is the entry ports/comN of that folder when there is one
 Options:
   --help     show this text and exit
   --version  show the version and exit
-Qt's own options (-platform, -style, ...) are accepted as by every Qt program.
+Qt's own options (-platform, -style, ...) are accepted as by every Qt program;
+any other argument is refused with status 64.
 )";
+
+constexpr int kUsageError = 64;
+
+// Qt's options, as QApplication takes them out of the arguments: with one or two dashes,
+// a value after a blank or an '='.
+constexpr std::string_view kQtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin",   "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",    "session",       "style",    "stylesheet",
+    "display",  "geometry",           "name",          "title",    "visual",
+    "qmljsdebugger"};
+constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+bool Contains(std::span<const std::string_view> names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// "-style=fusion" -> "style"; "--platform" -> "platform"; nullopt for a word.
+std::optional<std::string_view> OptionName(std::string_view argument) {
+  if (argument.size() < 2 || argument[0] != '-') return std::nullopt;
+  argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+  return argument.substr(0, argument.find('='));
+}
+
+int UsageError(std::FILE* err, const std::string& reason) {
+  std::fprintf(err,
+               "lmk-service: %s\nUsage: lmk-service [--help | --version] [Qt options]\n"
+               "Try 'lmk-service --help'.\n",
+               reason.c_str());
+  return kUsageError;
+}
 
 }  // namespace
 
-std::optional<int> AnswerProgramQuestion(int argc, const char* const* argv, std::FILE* out) {
-  if (argc < 2) return std::nullopt;
-  const std::string_view question = argv[1];
-  if (question == "--help" || question == "-h") {
-    std::fputs(kHelp, out);
-    return 0;
-  }
-  if (question == "--version") {
-    std::fprintf(out, "lmk-service %s\n", kVersion);
-    return 0;
+std::optional<int> AnswerProgramQuestion(int argc, const char* const* argv, std::FILE* out,
+                                         std::FILE* err) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--help" || argument == "-h") {
+      std::fputs(kHelp, out);
+      return 0;
+    }
+    if (argument == "--version") {
+      std::fprintf(out, "lmk-service %s\n", kVersion);
+      return 0;
+    }
+    const auto name = OptionName(argument);
+    if (!name) return UsageError(err, "unexpected argument " + std::string(argument));
+    const bool withValue = argument.find('=') != std::string_view::npos;
+    if (Contains(kQtFlags, *name) && !withValue) continue;
+    if (!Contains(kQtOptionsWithValue, *name)) {
+      return UsageError(err, "unknown option " + std::string(argument));
+    }
+    if (withValue) continue;
+    if (i + 1 == argc) return UsageError(err, std::string(argument) + " needs a value");
+    ++i;
   }
   return std::nullopt;
 }

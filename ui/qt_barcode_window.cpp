@@ -138,7 +138,8 @@ void QtBarcodeWindow::Build() {
 }
 
 void QtBarcodeWindow::Handle(void (*click)(BarcodeForm&, Service&)) {
-  if (service_ == nullptr) return;
+  // Once it is done the read goes on with its write: a late press changes nothing.
+  if (service_ == nullptr || service_->state.BarcodeDone != 0) return;
   click(form_, *service_);
   Render();
 }

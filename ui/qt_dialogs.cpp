@@ -9,6 +9,19 @@
 
 namespace lmk::ui {
 
+namespace {
+
+// "cfg" of "*.cfg"; nothing of a filter that names no single extension, such as "*.*".
+QString FilterExtension(const QString& filter) {
+  if (!filter.startsWith(QStringLiteral("*."))) return {};
+  const QString extension = filter.mid(2);
+  const bool plain = !extension.isEmpty() && !extension.contains(QLatin1Char('*')) &&
+                     !extension.contains(QLatin1Char('.')) && !extension.contains(QLatin1Char(' '));
+  return plain ? extension : QString();
+}
+
+}  // namespace
+
 QString QtDialogs::Title() const {
   if (applicationTitle_ != nullptr && !applicationTitle_->empty()) {
     return FromCp1251(*applicationTitle_);
@@ -22,23 +35,12 @@ void QtDialogs::Redraw() const {
 
 void QtDialogs::ShowMessage(const std::string& text) {
   Redraw();
-  shown_.push_back(text);
-  if (!answers_.empty()) {
-    answers_.pop_front();
-    return;
-  }
   QMessageBox box(QMessageBox::NoIcon, Title(), MessageText(text), QMessageBox::Ok, parent_);
   box.exec();
 }
 
 bool QtDialogs::Ask(const std::string& text, const std::string& title) {
   Redraw();
-  shown_.push_back(text);
-  if (!answers_.empty()) {
-    const bool yes = answers_.front();
-    answers_.pop_front();
-    return yes;
-  }
   QMessageBox box(QMessageBox::Question, MessageText(title), MessageText(text),
                   QMessageBox::Yes | QMessageBox::No, parent_);
   box.setDefaultButton(QMessageBox::Yes);
@@ -47,17 +49,23 @@ bool QtDialogs::Ask(const std::string& text, const std::string& title) {
 
 std::optional<std::filesystem::path> QtDialogs::ChooseFile(const FileDialogRequest& request) {
   Redraw();
-  if (!files_.empty()) {
-    auto file = std::move(files_.front());
-    files_.pop_front();
-    return file;
-  }
   QStringList filters;
   for (const auto& filter : request.filters) filters << FromCp1251(filter);
   QFileDialog dialog(parent_, FromCp1251(request.title),
                      QFile::decodeName(request.folder.native().c_str()));
   dialog.setNameFilters(filters);
-  dialog.setFileMode(request.newNameAllowed ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (request.newNameAllowed) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without an extension gets the filter's, so that the filter shows the
+    // file the next time.
+    dialog.setDefaultSuffix(FilterExtension(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+      dialog.setDefaultSuffix(FilterExtension(filter));
+    });
+  } else {
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
   // The program asks its own question before it overwrites anything.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   // Qt's own dialog rather than the desktop's: its buttons then speak Russian like the rest

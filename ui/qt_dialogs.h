@@ -1,10 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <QPointer>
 #include <QWidget>
@@ -14,8 +12,7 @@
 
 namespace lmk::ui {
 
-// The core's message boxes as Qt boxes. A test can answer the next boxes in advance; an
-// answered box is recorded but never shown, so no modal loop blocks the test.
+// The core's message boxes and file dialog as Qt's, over the window set as their parent.
 class QtDialogs : public Dialogs {
  public:
   void SetParent(QWidget* parent) { parent_ = parent; }
@@ -30,25 +27,17 @@ class QtDialogs : public Dialogs {
   bool Ask(const std::string& text, const std::string& title) override;
   std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) override;
 
-  // The next message box or question is answered with `yes` (OK for a message box).
-  void AnswerNext(bool yes = true) { answers_.push_back(yes); }
-  // The next file dialog returns `file` (nullopt: cancelled).
-  void AnswerNextFile(std::optional<std::filesystem::path> file) {
-    files_.push_back(std::move(file));
-  }
-  // Every message and question text so far, Windows-1251, in order.
-  const std::vector<std::string>& shown() const { return shown_; }
+
+ protected:
+  // Draws the window as the core has left it, before a box opens over it.
+  void Redraw() const;
 
  private:
   QString Title() const;
-  void Redraw() const;
 
   QPointer<QWidget> parent_;
   const std::string* applicationTitle_ = nullptr;
   QtEventPump* pump_ = nullptr;
-  std::deque<bool> answers_;
-  std::deque<std::optional<std::filesystem::path>> files_;
-  std::vector<std::string> shown_;
 };
 
 }  // namespace lmk::ui

@@ -1,4 +1,5 @@
 #include <functional>
+#include <stdexcept>
 
 #include "console_fixture.h"
 #include "cp1251.h"
@@ -190,6 +191,27 @@ TEST_F(DispatchTest, APortThatFailsToOpenBringsBackOnlyConnect) {
   EXPECT_EQ(Shown(), std::vector<std::string>{cp1251("Ошибка инициализации порта")});
   EXPECT_EQ(VisibleControls(service.form),
             WithAlwaysVisible({"Edit1", "Label6", "Label7", "BitBtn2"}));
+}
+
+// An operation that throws (a file system refusing, memory running out) ends as an internal
+// error, and the window comes back as after any other ending.
+TEST_F(DispatchTest, AnOperationThatThrowsEndsAsAnInternalErrorWithTheWindowBack) {
+  for (const auto& [group, entry] : {std::pair{10, 0}, std::pair{10, 3}, std::pair{14, 0}}) {
+    SCOPED_TRACE(testing::Message() << "group " << group << " entry " << entry);
+    Choose(group, entry);
+    operations.during = nullptr;
+    BitBtn5Click(service, operations);
+    const auto normalEnding = VisibleControls(service.form);
+    dialogs.Clear();
+
+    operations.during = [](Service&) { throw std::runtime_error("no search permission"); };
+    BitBtn5Click(service, operations);
+
+    EXPECT_EQ(Shown(), std::vector<std::string>{cp1251("Внутренняя ошибка")});
+    EXPECT_EQ(VisibleControls(service.form), normalEnding);
+    EXPECT_FALSE(line.IsOpen());
+    dialogs.Clear();
+  }
 }
 
 struct FileOperationCase {

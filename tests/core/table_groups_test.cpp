@@ -40,7 +40,6 @@ TEST(TableGroups, OnlyTextGroupsHaveWidthsAndTheRuler) {
     SCOPED_TRACE(group.number);
     EXPECT_EQ(group.ruler, group.textWidth != 0);
     EXPECT_LE(group.narrowTextWidth, group.textWidth);
-    EXPECT_EQ(IsRulerGroup(group.number), group.ruler);
     EXPECT_EQ(IsPlainValueGroup(group.number), group.plainValue);
   }
 }

@@ -137,6 +137,21 @@ TEST_F(BarcodeWindowTest, OpensOnTheTerminalsLayoutsAndSavingWritesThemBack) {
   EXPECT_EQ(Read([&] { Click("BitBtn2"); }), expected);
 }
 
+// Once "Сохранить" has handed the layouts over, the window takes no more input while the
+// read goes on with its write: presses that still arrive change nothing that is written.
+TEST_F(BarcodeWindowTest, PressesAfterSavingChangeNothing) {
+  Read([&] {
+    InWindow<QComboBox>("ComboBox1")->setCurrentIndex(3);
+    Click("BitBtn1");
+    Click("BitBtn3");
+    Click("BitBtn1");
+  });
+
+  std::vector<QString> expected = kStoredRows;
+  expected[0] = "3.Вес+код   /5";
+  EXPECT_EQ(Read([&] { Click("BitBtn2"); }), expected);
+}
+
 TEST_F(BarcodeWindowTest, DiscardingWritesNothingAndShowsNoMessage) {
   const std::size_t before = MessageCount();
 

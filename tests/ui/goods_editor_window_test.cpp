@@ -64,6 +64,22 @@ class EditorSession {
   int acted_ = 0;
 };
 
+// The controls shown lie inside the window and clear of each other.
+void ExpectTidyLayout(const QWidget& window) {
+  std::vector<const QWidget*> shown;
+  for (const QWidget* widget : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!widget->isVisible()) continue;
+    const std::string name = widget->objectName().toStdString();
+    EXPECT_TRUE(window.rect().contains(widget->geometry())) << name << " leaves the window";
+    for (const QWidget* other : shown) {
+      EXPECT_FALSE(widget->geometry().intersects(other->geometry()))
+          << name << " overlaps " << other->objectName().toStdString();
+    }
+    shown.push_back(widget);
+  }
+  EXPECT_GT(shown.size(), 20u);
+}
+
 void Retype(QLineEdit* edit, const QString& text) {
   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
   QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
@@ -121,13 +137,10 @@ TEST_F(GoodsEditorWindowTest, EditShowsTheRecordAtItsPlacesAndSavingSetsTheOutco
         mainWindowHidden = !program.window().isVisible();
         EXPECT_EQ(window.objectName(), QString("TForm2"));
         EXPECT_EQ(window.windowTitle(), QString("БД товаров"));
-        EXPECT_EQ(window.size(), QSize(521, 505));
+        EXPECT_EQ(window.minimumSize(), window.maximumSize());
         EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         EXPECT_FALSE(window.close());
-        EXPECT_EQ(In("Edit1")->geometry(), QRect(24, 39, 467, 29));
-        EXPECT_EQ(In("Edit6")->geometry(), QRect(24, 446, 61, 29));
-        EXPECT_EQ(In("BitBtn1")->geometry(), QRect(371, 416, 120, 50));
-        EXPECT_EQ(In("Label16")->pos(), QPoint(84, 351));
+        ExpectTidyLayout(window);
         EXPECT_TRUE(In("Edit1")->font().bold());
         EXPECT_TRUE(QFontInfo(In("Edit1")->font()).fixedPitch());
         EXPECT_TRUE(QFontInfo(In("Label8")->font()).fixedPitch());

@@ -104,8 +104,8 @@ TEST(MainWindowTest, UserChoiceReachesTheCoreAndDrawingDoesNotEchoBack) {
 }
 
 TEST(MainWindowTest, ExceptionFromHandlerIsShownAndTheProgramGoesOn) {
-  UiProgram program(Peer::None, [](ui::Bindings& bindings) {
-    bindings.clicks["BitBtn2"] = [](Service& service) {
+  UiProgram program(Peer::None, [](ControlEvents& events) {
+    events.clicks["BitBtn2"] = [](Service& service) {
       service.form.Label5.visible = true;
       throw std::runtime_error("обрыв связи");
     };

@@ -16,18 +16,37 @@ namespace {
 struct Answer {
   std::optional<int> status;
   std::string printed;
+  std::string error;
+};
+
+// What `stream` collects in memory.
+class Collected {
+ public:
+  Collected() : stream_(open_memstream(&buffer_, &size_)) {}
+  ~Collected() { std::free(buffer_); }
+  Collected(const Collected&) = delete;
+  Collected& operator=(const Collected&) = delete;
+  std::FILE* stream() const { return stream_; }
+  std::string Close() {
+    std::fclose(stream_);
+    return std::string(buffer_, size_);
+  }
+
+ private:
+  char* buffer_ = nullptr;
+  std::size_t size_ = 0;
+  std::FILE* stream_;
 };
 
 Answer Ask(std::vector<const char*> arguments) {
   arguments.insert(arguments.begin(), "lmk-service");
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* out = open_memstream(&buffer, &size);
+  Collected out;
+  Collected err;
   Answer answer;
-  answer.status = ui::AnswerProgramQuestion(static_cast<int>(arguments.size()), arguments.data(), out);
-  std::fclose(out);
-  answer.printed.assign(buffer, size);
-  std::free(buffer);
+  answer.status = ui::AnswerProgramQuestion(static_cast<int>(arguments.size()), arguments.data(),
+                                            out.stream(), err.stream());
+  answer.printed = out.Close();
+  answer.error = err.Close();
   return answer;
 }
 
@@ -35,6 +54,7 @@ struct QuestionCase {
   std::vector<const char*> arguments;
   std::optional<int> status;
   std::string printedStart;
+  std::string error;  // its first line
 
   friend void PrintTo(const QuestionCase& c, std::ostream* os) {
     for (const char* argument : c.arguments) *os << argument << ' ';
@@ -50,16 +70,29 @@ TEST_P(ProgramQuestionTest, AnswersOnlyItsTwoQuestions) {
   if (!GetParam().status) {
     EXPECT_EQ(answer.printed, "");
   }
+  EXPECT_EQ(answer.error.substr(0, answer.error.find('\n')), GetParam().error);
+  if (answer.status == 64) {
+    EXPECT_EQ(answer.printed, "");
+    EXPECT_NE(answer.error.find("\nUsage: lmk-service [--help | --version] [Qt options]\n"),
+              std::string::npos)
+        << answer.error;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ProgramQuestionTest,
-    testing::Values(QuestionCase{{"--help"}, 0, "Usage: lmk-service [--help | --version]\n"},
-                    QuestionCase{{"-h"}, 0, "Usage: lmk-service"},
-                    QuestionCase{{"--version"}, 0, std::string("lmk-service ") + kVersion + "\n"},
-                    QuestionCase{{}, std::nullopt, ""},
-                    QuestionCase{{"-platform", "offscreen"}, std::nullopt, ""},
-                    QuestionCase{{"--versions"}, std::nullopt, ""}));
+    testing::Values(QuestionCase{{"--help"}, 0, "Usage: lmk-service [--help | --version]\n", ""},
+                    QuestionCase{{"-h"}, 0, "Usage: lmk-service", ""},
+                    QuestionCase{{"--version"}, 0, std::string("lmk-service ") + kVersion + "\n", ""},
+                    QuestionCase{{"-platform", "offscreen", "--version"}, 0, "lmk-service ", ""},
+                    QuestionCase{{}, std::nullopt, "", ""},
+                    QuestionCase{{"-platform", "offscreen"}, std::nullopt, "", ""},
+                    QuestionCase{{"--platform", "offscreen", "-style=fusion", "-reverse"}, std::nullopt, "", ""},
+                    QuestionCase{{"--versions"}, 64, "", "lmk-service: unknown option --versions"},
+                    QuestionCase{{"-V"}, 64, "", "lmk-service: unknown option -V"},
+                    QuestionCase{{"-reverse=1"}, 64, "", "lmk-service: unknown option -reverse=1"},
+                    QuestionCase{{"-platform"}, 64, "", "lmk-service: -platform needs a value"},
+                    QuestionCase{{"journal.lmk"}, 64, "", "lmk-service: unexpected argument journal.lmk"}));
 
 TEST(ProgramQuestionTest, VersionIsTheWholeLineAndHelpIsUtf8) {
   EXPECT_EQ(Ask({"--version"}).printed, std::string("lmk-service ") + kVersion + "\n");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "answering_dialogs.h"
 #include "cp1251.h"
 #include "modal_box.h"
 #include "qt_dialogs.h"
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, QtDialogsAskTest,
                                          AskCase{QMessageBox::No, false}));
 
 TEST(QtDialogsTest, AnswersGivenInAdvanceShowNoBoxAndAreRecorded) {
-  ui::QtDialogs dialogs;
+  AnsweringDialogs dialogs;
   ModalBoxAnswerer box;
   dialogs.AnswerNext();
   dialogs.AnswerNext(false);

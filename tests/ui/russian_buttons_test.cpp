@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTimer>
 
@@ -31,10 +32,11 @@ TEST(RussianButtonsTest, QuestionBoxSaysDaAndNet) {
   EXPECT_EQ(Plain(box.buttonTexts), (QStringList{"Да", "Нет"}));
 }
 
-// Records the buttons of the first file dialog that opens, then cancels it.
+// Records the buttons of the first file dialog that opens, then cancels it, or types
+// `name` into it and accepts it.
 class FileDialogWatcher {
  public:
-  FileDialogWatcher() {
+  explicit FileDialogWatcher(QString name = {}) : name_(std::move(name)) {
     QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
     timer_.start(5);
   }
@@ -49,8 +51,12 @@ class FileDialogWatcher {
     if (const auto* buttons = dialog->findChild<QDialogButtonBox*>()) {
       for (const QAbstractButton* button : buttons->buttons()) buttonTexts << button->text();
     }
-    dialog->reject();
+    auto* typed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name_.isEmpty() || typed == nullptr) return dialog->reject();
+    typed->setText(name_);
+    static_cast<QDialog*>(dialog)->accept();  // as its own button does
   }
+  QString name_;
   QTimer timer_;
 };
 
@@ -66,6 +72,23 @@ TEST(RussianButtonsTest, FileDialogSaysOtkrytAndOtmena) {
   ASSERT_TRUE(watcher.seen);
   EXPECT_TRUE(Plain(watcher.buttonTexts).contains("Открыть")) << watcher.buttonTexts.join('|').toStdString();
   EXPECT_TRUE(Plain(watcher.buttonTexts).contains("Отмена")) << watcher.buttonTexts.join('|').toStdString();
+}
+
+// A save dialog, as for a settings copy or a goods unload: its button says so, and a name
+// typed without an extension gets the filter's, so that the filter shows the file later.
+TEST(RussianButtonsTest, SaveDialogSaysSokhranitAndAddsTheFiltersExtension) {
+  TempDir folder;
+  ui::QtDialogs dialogs;
+  FileDialogWatcher watcher("copy");
+
+  const auto chosen =
+      dialogs.ChooseFile({.title = cp1251("Сохранить настройки в файл"), .folder = folder.path(),
+                          .filters = {"*.cfg"}, .newNameAllowed = true});
+
+  ASSERT_TRUE(watcher.seen);
+  EXPECT_TRUE(Plain(watcher.buttonTexts).contains("Сохранить")) << watcher.buttonTexts.join('|').toStdString();
+  EXPECT_FALSE(Plain(watcher.buttonTexts).contains("Открыть"));
+  EXPECT_EQ(chosen, folder.path() / "copy.cfg");
 }
 
 }  // namespace

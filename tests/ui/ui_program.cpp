@@ -1,6 +1,7 @@
 #include "ui_program.h"
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,42 +9,55 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "handlers.h"
 #include "idle_line.h"
 #include "termios_line.h"
 
 namespace lmk::test {
 
+// The real line, remembering everything the program wrote.
+class UiProgram::RecordingLine : public TermiosLine {
+ public:
+  using TermiosLine::TermiosLine;
+  bool Write(std::span<const std::uint8_t> bytes) override {
+    writes.emplace_back(bytes.begin(), bytes.end());
+    return TermiosLine::Write(bytes);
+  }
+  std::vector<std::string> writes;
+};
+
 namespace {
 
-std::unique_ptr<SimulatorProcess> StartPeer(Peer peer, const std::filesystem::path& folder) {
+std::unique_ptr<SimulatorProcess> StartPeer(Peer peer, const std::filesystem::path& folder,
+                                            std::vector<std::string> options) {
   if (peer == Peer::None) return nullptr;
-  return std::make_unique<SimulatorProcess>(
-      folder, 1, std::vector<std::string>{"--password", kPassword, "--name", kRegisterName});
-}
-
-std::unique_ptr<SerialLine> LineFor(Peer peer, const std::filesystem::path& folder) {
-  if (peer == Peer::None) return std::make_unique<IdleLine>();
-  return std::make_unique<TermiosLine>(folder);
+  options.insert(options.begin(), {"--password", kPassword, "--name", kRegisterName});
+  return std::make_unique<SimulatorProcess>(folder, 1, options);
 }
 
 }  // namespace
 
-UiProgram::UiProgram(Peer peer, const std::function<void(ui::Bindings&)>& adjust)
-    : simulator_(StartPeer(peer, folder_.path())),
-      line_(LineFor(peer, folder_.path())),
-      service_(*line_, pump_, dialogs_) {
-  dialogs_.TitleFrom(service_.form.applicationTitle);
-  dialogs_.RedrawFirst(pump_);
-  BuildMainWindow(service_, {.currentFolder = folder_.path(),
-                             .probeFolder = folder_.path() / "no_probe_folder"});
-  ui::Bindings bindings = ui::ProgramBindings(operations_, barcodeWindow_);
-  if (adjust) adjust(bindings);
-  window_ = std::make_unique<ui::MainWindow>(service_, std::move(bindings), pump_);
-  dialogs_.SetParent(window_.get());
-  window_->show();
-  FormCreate(service_);
-  window_->Render();
+UiProgram::UiProgram(Peer peer, const std::function<void(ControlEvents&)>& adjust,
+                     const std::vector<std::string>& simulatorOptions)
+    : simulator_(StartPeer(peer, folder_.path(), simulatorOptions)) {
+  if (peer == Peer::None) {
+    line_ = std::make_unique<IdleLine>();
+  } else {
+    auto line = std::make_unique<RecordingLine>(folder_.path());
+    recording_ = line.get();
+    line_ = std::move(line);
+  }
+  program_ = std::make_unique<ui::Program>(
+      *line_, dialogs_,
+      StartupOptions{.currentFolder = folder_.path(),
+                     .probeFolder = folder_.path() / "no_probe_folder"},
+      adjust);
+}
+
+UiProgram::~UiProgram() = default;
+
+const std::vector<std::string>& UiProgram::writes() const {
+  static const std::vector<std::string> nothing;
+  return recording_ != nullptr ? recording_->writes : nothing;
 }
 
 void UiProgram::Connect(const QString& password) {

@@ -1,0 +1,54 @@
+#include "program.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include <QApplication>
+
+#include "program_options.h"
+#include "qt_translations.h"
+#include "system_line.h"
+
+namespace lmk::ui {
+
+Program::Program(SerialLine& line, QtDialogs& dialogs, const StartupOptions& options,
+                 const std::function<void(ControlEvents&)>& adjust)
+    : service_(line, pump_, dialogs), barcodeWindow_(dialogs), goodsEditorWindow_(dialogs) {
+  dialogs.TitleFrom(service_.form.applicationTitle);
+  dialogs.RedrawFirst(pump_);
+  BuildMainWindow(service_, options);
+
+  // The comparison window is needed by the operations, which the main window's handlers
+  // need: it is made first and handed to the main window once that exists.
+  auto configWindow = std::make_unique<QtConfigWindow>();
+  operations_ = std::make_unique<ProgramOperations>(recordEditor_, clock_, *configWindow);
+  ControlEvents events = ProgramEvents(*operations_, barcodeWindow_);
+  if (adjust) adjust(events);
+  window_ = std::make_unique<MainWindow>(service_, std::move(events), pump_);
+  configWindow->setParent(window_.get(), Qt::Dialog);
+  configWindow_ = configWindow.release();
+  dialogs.SetParent(window_.get());
+
+  window_->show();
+  FormCreate(service_);
+  window_->Render();
+}
+
+// The main window goes first, with its dialog, while what its handlers use still exists.
+Program::~Program() { window_.reset(); }
+
+int RunProgram(int argc, char* argv[]) {
+  if (const auto status = AnswerProgramQuestion(argc, argv, stdout, stderr)) return *status;
+  QApplication app(argc, argv);
+  InstallRussianQtTexts(app);
+  const auto line = MakeSystemLine();
+  QtDialogs dialogs;
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::current_path(error);
+  if (error) folder = ".";
+  const Program program(*line, dialogs, {.currentFolder = folder});
+  return QApplication::exec();
+}
+
+}  // namespace lmk::ui
