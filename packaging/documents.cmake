@@ -69,13 +69,15 @@ function(_lmk_make_documents)
     if(NOT name)
       continue()
     endif()
-    # Every other page, for SEE ALSO.
+    # The NAME line and every other page, for SEE ALSO; help2man reads a file in the locale's
+    # encoding, unlike its arguments.
     set(others ${pages})
     list(REMOVE_ITEM others ${name})
     list(TRANSFORM others REPLACE "-" "\\\\-")
     list(TRANSFORM others REPLACE "(.+)" ".BR \\1 (1)")
     list(JOIN others ",\n" others)
-    file(CONFIGURE OUTPUT ${dir}/${name}.h2m CONTENT "[SEE ALSO]\n${others}\n" @ONLY)
+    file(CONFIGURE OUTPUT ${dir}/${name}.h2m
+         CONTENT "[NAME]\n${name} \\- ${summary}\n[SEE ALSO]\n${others}\n" @ONLY)
 
     set(program $<TARGET_FILE:${target}>)
     set(version_option)
@@ -92,7 +94,7 @@ function(_lmk_make_documents)
     add_custom_command(
       OUTPUT ${dir}/${name}.1.gz
       COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${LMK_RELEASE_EPOCH}
-              ${LMK_HELP2MAN} --no-info --locale=C.UTF-8 --section=1 --name=${summary}
+              ${LMK_HELP2MAN} --no-info --locale=C.UTF-8 --section=1
               --include=${dir}/${name}.h2m ${version_option} --output=${dir}/${name}.1 ${program}
       COMMAND ${LMK_GZIP} -9nf ${dir}/${name}.1
       DEPENDS ${target} ${dir}/${name}.h2m
@@ -114,7 +116,7 @@ function(_lmk_make_documents)
       OUTPUT ${script}
       COMMAND lmk_fill_completion ${template} ${script} ${completed}
       DEPENDS lmk_fill_completion ${template}
-      COMMENT "Bash completion of ${completed}"
+      COMMENT "Bash completion"
       VERBATIM)
     add_custom_target(lmk_completion ALL DEPENDS ${script})
     # bash-completion loads the file named after the command being completed.
