@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <ranges>
 #include <string>
+#include <vector>
 
 #include "baud_rates.h"
 #include "port.h"
@@ -33,14 +33,16 @@ int main(int argc, char** argv) {
     return 64;
   }
   std::ifstream in(argv[1], std::ios::binary);
-  std::string text{std::istreambuf_iterator<char>(in), {}};
   if (!in) {
     std::cerr << "fill_completion: cannot read " << argv[1] << '\n';
     return 1;
   }
+  std::string text{std::istreambuf_iterator<char>(in), {}};
   std::string programs;
   for (int i = 3; i < argc; ++i) programs += (programs.empty() ? "" : " ") + std::string(argv[i]);
-  Replace(text, "@LMK_PORTS@", Joined(std::views::iota(lmk::kFirstPort, lmk::kLastPort + 1)));
+  std::vector<int> ports;
+  for (int port = lmk::kFirstPort; port <= lmk::kLastPort; ++port) ports.push_back(port);
+  Replace(text, "@LMK_PORTS@", Joined(ports));
   Replace(text, "@LMK_BAUDS@", Joined(lmk::kBaudRates));
   Replace(text, "@LMK_PROGRAMS@", programs);
   std::ofstream out(argv[2], std::ios::binary);

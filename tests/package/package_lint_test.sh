@@ -43,6 +43,8 @@ if have appstreamcli; then
     check "appstreamcli validate $(basename "$file")" \
       appstreamcli validate --pedantic --no-net --explain "$file"
   done
+  # With the desktop entry and the icons it names.
+  check "appstreamcli validate-tree" appstreamcli validate-tree --pedantic --no-net --explain "$root"
 fi
 if have desktop-file-validate; then
   quiet='^$'
