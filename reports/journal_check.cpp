@@ -375,6 +375,7 @@ class JournalChecker {
     if (fault != RecordFault::kNone) return;  // damaged, told already
     std::uint64_t total = 0;
     ReceiptEndAmountInPlace(record, total);
+    if (receipt_.comparable) ++check_.totalsCompared;
     if (receipt_.comparable && total != receipt_.goods) {
       Add(Kind::kReceiptTotal, [&] {
         const std::string receipt = check_texts::Shown(receipt_.number());

@@ -52,6 +52,8 @@ struct JournalCheck {
 
   std::uint64_t records = 0;   // record lines between the header and the end line
   std::uint64_t receipts = 0;  // runs of records of one receipt number
+  // Receipts of goods lines only (sales or returns), whose total was set against them.
+  std::uint64_t totalsCompared = 0;
   std::uint64_t shifts = 0;    // runs of receipts closed on one date
   std::string terminal;        // header lines 2 and 3, positions 16-19, as shown
   std::string shift;

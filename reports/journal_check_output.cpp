@@ -13,7 +13,8 @@ namespace {
 
 std::string Summary(const JournalCheck& check) {
   std::string text = "записей: " + std::to_string(check.records) + ", чеков: " + std::to_string(check.receipts) +
-                     ", смен: " + std::to_string(check.shifts) + "; ";
+                     " (сверено итогов: " + std::to_string(check.totalsCompared) + "), смен: " +
+                     std::to_string(check.shifts) + "; ";
   if (check.consistent()) return text + "замечаний нет, журнал согласован";
   text += "замечаний: " + std::to_string(check.found);
   if (check.findings.size() < check.found) text += " (показаны первые " + std::to_string(check.findings.size()) + ")";
@@ -130,6 +131,7 @@ std::string JournalCheckJson(const JournalCheck& check) {
       object.Bool("convertible", check.convertible);
       object.Number("records", check.records);
       object.Number("receipts", check.receipts);
+      object.Number("totals_compared", check.totalsCompared);
       object.Number("shifts", check.shifts);
       object.StringOrNull("terminal", check.terminal);
       object.StringOrNull("shift", check.shift);

@@ -100,11 +100,12 @@ TEST(JournalCheckTest, CleanJournalHasNoFindings) {
   EXPECT_TRUE(check.endLine);
   EXPECT_EQ(check.records, 9u);
   EXPECT_EQ(check.receipts, 3u);
+  EXPECT_EQ(check.totalsCompared, 2u);
   EXPECT_EQ(check.shifts, 2u);
   EXPECT_EQ(check.terminal, "0012");
   EXPECT_EQ(check.shift, "0045");
   EXPECT_EQ(JournalCheckText(check),
-            "записей: 9, чеков: 3, смен: 2; замечаний нет, журнал согласован\n");
+            "записей: 9, чеков: 3 (сверено итогов: 2), смен: 2; замечаний нет, журнал согласован\n");
 }
 
 struct Case {
@@ -307,6 +308,7 @@ TEST(JournalCheckTest, JournalOfTheSimulatedTerminalIsConsistent) {
   EXPECT_EQ(check.records, 3000u);
   EXPECT_EQ(check.receipts, static_cast<std::uint64_t>(std::count_if(
                                 records.begin(), records.end(), [](const std::string& r) { return r[6] == 'Z'; })));
+  EXPECT_GT(check.totalsCompared, check.receipts / 2);  // most receipts hold goods lines only
   EXPECT_GT(check.shifts, 1u);
 }
 
@@ -321,8 +323,8 @@ TEST(JournalCheckTest, KeepsTheFirstFindingsAndCountsThemAll) {
   ASSERT_EQ(check.findings.size(), 4u);
   EXPECT_EQ(check.findings[3].line, 11u);
   EXPECT_EQ(TextLines(JournalCheckText(check)).back(),
-            "записей: 9, чеков: 3, смен: 2; замечаний: 6 (показаны первые 4), журнал не согласован; преобразование "
-            "закончит отчёт строкой «Bad»");
+            "записей: 9, чеков: 3 (сверено итогов: 0), смен: 2; замечаний: 6 (показаны первые 4), журнал не согласован; "
+            "преобразование закончит отчёт строкой «Bad»");
 }
 
 TEST(JournalCheckTest, JsonCarriesCountsAndFindingsWithEveryTextEscaped) {
@@ -336,7 +338,7 @@ TEST(JournalCheckTest, JsonCarriesCountsAndFindingsWithEveryTextEscaped) {
       name);
   EXPECT_EQ(JournalCheckJson(check),
             R"({"journal":"a\"b\\c\td\ufffd!.lmk","consistent":false,"convertible":true,"records":9,"receipts":3,)"
-            R"("shifts":2,"terminal":"0012","shift":"0045","end_line":true,"found":1,"found_of_kind":{"header":0,)"
+            R"("totals_compared":2,"shifts":2,"terminal":"0012","shift":"0045","end_line":true,"found":1,"found_of_kind":{"header":0,)"
             R"("end":0,"gap":0,"repeat":0,"order":0,"number":0,"receipt_end":0,"receipt_total":1,"shift":0,)"
             R"("damaged":0},"findings":[{"kind":"receipt_total","line":8,"record":3,"message":"итог чека 00047 )"
             R"(23.50 не равен сумме его строк товара 23.51","receipt":"00047","receipt_total":2350,)"
