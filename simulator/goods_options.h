@@ -19,13 +19,12 @@ struct ArmedGoodsFault {
   GoodsFault fault;
 };
 
-// The simulator's goods and timing options.
+// The simulator's goods and reply-latency options.
 struct GoodsOptions {
   std::filesystem::path preload;  // ".tov" file loaded into the base at start
   std::filesystem::path dump;     // the base written here as ".tov" on exit
   std::size_t capacity = kDefaultGoodsCapacity;
   std::optional<std::uint32_t> latencyMs;  // reply latency (default: the terminal's own)
-  int baud = 0;                            // paces the line at 10 bits a byte; 0 unpaced
   std::vector<ArmedGoodsFault> faults;
 };
 
@@ -40,7 +39,7 @@ bool FinishGoods(const GoodsOptions& goods, Terminal& terminal);
 
 inline constexpr const char* kGoodsUsage =
     "                     [--goods-preload FILE.tov] [--goods-dump FILE] [--goods-capacity N]\n"
-    "                     [--latency MS] [--baud RATE] [--goods-fault CMD:N:KIND]\n"
+    "                     [--latency MS] [--goods-fault CMD:N:KIND]\n"
     "  KIND: silence, nak, can, b, f, badcheck, short, ackack, abort, dead, noise, straystx,\n"
     "        split, late";
 

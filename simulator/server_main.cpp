@@ -22,7 +22,7 @@ int Run(const lmk::sim::ServerOptions& options) {
   lmk::sim::ApplyJournalOptions(options.journal, terminal, lmk::sim::SteadyNowMs());
   lmk::sim::ApplyGoodsOptions(options.goods, terminal);
   lmk::sim::PtyServer server(options.folder, options.port);
-  server.SetPacing(options.journal.paceBaud);
+  server.SetPacing(options.baud);
   std::cout << "ready " << server.slavePath() << std::endl;
   server.Serve(terminal, stop);
   return lmk::sim::FinishGoods(options.goods, terminal) ? 0 : 1;
@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   } catch (const std::invalid_argument& e) {
     std::cerr << "lmk-simulator: " << e.what() << '\n' << lmk::sim::kServerUsage << '\n'
               << lmk::sim::kJournalUsage << '\n'
+              << lmk::sim::kLineUsage << '\n'
               << lmk::sim::kGoodsUsage << '\n';
     return 2;
   }

@@ -61,7 +61,8 @@ ServerOptions ParseServerOptions(const std::vector<std::string>& args) {
     } else if (option == "--variant") {
       options.variant = Number(option, value, 0, 99);
     } else if (!ParseJournalOption(option, value, options.journal) &&
-               !ParseGoodsOption(option, value, options.goods)) {
+               !ParseGoodsOption(option, value, options.goods) &&
+               !ParseLineOption(option, value, options.baud)) {
       throw std::invalid_argument("unknown option " + option);
     }
   }

@@ -6,6 +6,7 @@
 
 #include "journal_options.h"
 #include "goods_options.h"
+#include "line_options.h"
 #include "state.h"
 
 namespace lmk::sim {
@@ -21,6 +22,7 @@ struct ServerOptions {
   JournalOptions journal;
   GoodsOptions goods;
   int variant = 0;  // other contents in every table; 0: factory contents
+  int baud = 0;     // the line's rate both ways; 0: unpaced
 };
 
 // Reads the command line (arguments after the program name). Throws std::invalid_argument
@@ -47,6 +49,9 @@ Options:
   --mode M           the register's mode 0..999 (default 1)
   --variant N        other contents in every table it keeps, 1..99 (default 0:
                      the factory contents)
+  --baud RATE        carry bytes both ways as a serial line at RATE does: 10 bits
+                     a byte, back to back (default 0: as fast as they come);
+                     --pace-baud is the same
   --help             show this text and exit
   --version          show the version and exit
 )";
