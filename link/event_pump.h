@@ -11,8 +11,8 @@ class EventPump {
   virtual ~EventPump() = default;
   virtual void ProcessEvents() = 0;
   virtual std::uint32_t TickMs() = 0;
-  // Runs pending events, then sleeps until the tick reads `tick` or an event comes,
-  // whichever is first; `tick` lies ahead of the tick now, past its wrap when it is
+  // Sleeps until the tick reads `tick` or an event comes, whichever is first, then runs
+  // the pending events; `tick` lies ahead of the tick now, past its wrap when it is
   // smaller. A pump whose clock moves with every round of events only runs them.
   virtual void WaitUntil(std::uint32_t tick) {
     static_cast<void>(tick);

@@ -21,8 +21,8 @@ class SteadyPump : public EventPump {
   void ProcessEvents() override {}
   std::uint32_t TickMs() override { return SteadyTickMs(); }
   void WaitUntil(std::uint32_t tick) override {
-    ProcessEvents();
     SleepUntil(SteadyTimeOfTick(tick));
+    ProcessEvents();
   }
 };
 

@@ -29,19 +29,19 @@ void QtEventPump::ProcessEvents() {
 std::uint32_t QtEventPump::TickMs() { return SteadyTickMs(); }
 
 void QtEventPump::WaitUntil(std::uint32_t tick) {
-  ProcessEvents();
   const steady_clock::time_point wake = SteadyTimeOfTick(tick);
   const auto left = std::chrono::floor<milliseconds>(wake - steady_clock::now());
   if (left < kExactTail) {
     SleepUntil(wake);
-    return;
+  } else {
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    deadline.start(left - kExactTail + milliseconds(1));
+    // Sleeps until something happens, an event or the timer, and runs it.
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
-  QTimer deadline;
-  deadline.setSingleShot(true);
-  deadline.setTimerType(Qt::PreciseTimer);
-  deadline.start(left - kExactTail + milliseconds(1));
-  // Returns once something happened: an event, or the timer.
-  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  ProcessEvents();
 }
 
 }  // namespace lmk::ui

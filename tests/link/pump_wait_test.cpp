@@ -53,9 +53,9 @@ class SleepRecorder : public EventPump {
   void ProcessEvents() override { ++rounds; }
   std::uint32_t TickMs() override { return now; }
   void WaitUntil(std::uint32_t tick) override {
-    ProcessEvents();
     sleeps.push_back(tick);
     now = wakeEarly > 0 ? now + wakeEarly-- : tick;
+    ProcessEvents();
   }
 
   std::uint32_t now = 5000;
