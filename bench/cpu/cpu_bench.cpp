@@ -11,11 +11,13 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QApplication>
 
 #include "bindings.h"
+#include "counting_line.h"
 #include "cp1251.h"
 #include "goods_operations.h"
 #include "handlers.h"
@@ -30,39 +32,23 @@
 #include "simulator_process.h"
 #include "steady_pump.h"
 #include "temp_dir.h"
-#include "termios_line.h"
 
 namespace lmk {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double CpuSeconds() {
+struct Usage {
+  double cpuSeconds;
+  long wakeUps;  // the times the process slept and was woken
+};
+
+Usage ProcessUsage() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  return {seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_nvcsw};
 }
-
-// The real line, counting what crosses it both ways.
-class CountingLine : public TermiosLine {
- public:
-  using TermiosLine::TermiosLine;
-  bool Write(std::span<const std::uint8_t> bytes) override {
-    const bool written = TermiosLine::Write(bytes);
-    if (written) bytes_ += bytes.size();
-    return written;
-  }
-  bool ReadByte(std::uint8_t& byte) override {
-    const bool read = TermiosLine::ReadByte(byte);
-    bytes_ += read ? 1 : 0;
-    return read;
-  }
-  std::uint64_t bytes() const { return bytes_; }
-
- private:
-  std::uint64_t bytes_ = 0;
-};
 
 class NoEditor : public RecordEditor {
  public:
@@ -101,6 +87,7 @@ enum class Work { kGoodsLoad, kJournalUnload };
 
 struct Figures {
   double cpuShare = 0;  // of one core
+  double wakeUps = 0;   // a second
   double elapsed = 0;
   double wire = 0;
   bool ok = false;
@@ -122,7 +109,7 @@ Figures Measure(PumpKind kind, Work work, int records, int baud) {
     args.insert(args.end(), {"--journal-seed", "21", "--journal-records", std::to_string(records - 1)});
   }
   test::SimulatorProcess simulator(folder.path(), 1, args);
-  CountingLine line(folder.path());
+  test::CountingLine line(folder.path());
   ui::QtEventPump windowPump;
   test::SteadyPump commandLinePump;
   EventPump& pump = kind == PumpKind::kWindow ? static_cast<EventPump&>(windowPump) : commandLinePump;
@@ -148,15 +135,26 @@ Figures Measure(PumpKind kind, Work work, int records, int baud) {
   }
   service.state.EntryIndex = 0;
 
-  const double cpuBefore = CpuSeconds();
+  const Usage before = ProcessUsage();
   const auto start = Clock::now();
   BitBtn5Click(service, operations);
   Figures figures;
   figures.elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-  figures.cpuShare = (CpuSeconds() - cpuBefore) / figures.elapsed;
-  figures.wire = static_cast<double>(line.bytes()) * 10 / baud;
+  const Usage after = ProcessUsage();
+  figures.cpuShare = (after.cpuSeconds - before.cpuSeconds) / figures.elapsed;
+  figures.wakeUps = static_cast<double>(after.wakeUps - before.wakeUps) / figures.elapsed;
+  figures.wire = line.WireSeconds(baud);
   figures.ok = dialogs.messages().size() == 1 && dialogs.messages()[0] == ResultMessage(kOk);
   return figures;
+}
+
+// The floor: the CPU time one sleep and wake-up costs on this machine, from `count`
+// sleeps of half a millisecond.
+double WakeUpCost(int count) {
+  const Usage before = ProcessUsage();
+  auto when = Clock::now();
+  for (int i = 0; i < count; ++i) std::this_thread::sleep_until(when += std::chrono::microseconds(500));
+  return (ProcessUsage().cpuSeconds - before.cpuSeconds) / count;
 }
 
 struct Case {
@@ -166,18 +164,20 @@ struct Case {
   int baud;
 };
 
-bool Report(PumpKind kind, const Case& c, double goal) {
+bool Report(PumpKind kind, const Case& c, double goal, double wakeUpCost) {
   const Figures f = Measure(kind, c.work, c.records, c.baud);
   const bool met = f.ok && f.cpuShare <= goal;
-  std::printf("  %-12s %-14s %5d records at %6d baud: CPU %5.2f %% of a core (goal <= %.0f %%), "
-              "elapsed %6.2f s = %.3f x the wire %6.2f s%s\n",
+  std::printf("  %-12s %-14s %5d records at %6d baud: CPU %5.2f %% of a core (goal <= %.0f %%; "
+              "%4.0f wake-ups/s = %4.2f %%), elapsed %6.2f s = %.3f x the wire %6.2f s%s\n",
               kind == PumpKind::kWindow ? "window" : "command line", c.name, c.records, c.baud,
-              f.cpuShare * 100, goal * 100, f.elapsed, f.elapsed / f.wire, f.wire,
+              f.cpuShare * 100, goal * 100, f.wakeUps, f.wakeUps * wakeUpCost * 100, f.elapsed,
+              f.elapsed / f.wire, f.wire,
               f.ok ? (met ? "" : "  [over]") : "  [FAILED]");
   return f.ok;
 }
 
-int Main(double scale) {
+// `only`, when given, picks the runs whose line contains it ("journal", "command line").
+int Main(double scale, const std::string& only) {
   const auto n = [scale](int records) { return std::max(2, static_cast<int>(records * scale)); };
   const Case cases[] = {
       {Work::kGoodsLoad, "goods load", n(400), 115200},
@@ -185,10 +185,17 @@ int Main(double scale) {
       {Work::kJournalUnload, "journal unload", n(800), 115200},
       {Work::kJournalUnload, "journal unload", n(80), 9600},
   };
-  std::printf("cpu: the program's CPU time while a transfer runs, simulator paced at the rate\n");
+  const double wakeUpCost = WakeUpCost(2000);
+  std::printf("cpu: the program's CPU time while a transfer runs, simulator paced at the rate;\n"
+              "     one sleep and wake-up costs %.1f us of CPU here\n", wakeUpCost * 1e6);
   bool ok = true;
-  for (const Case& c : cases) ok = Report(PumpKind::kWindow, c, 0.05) && ok;
-  for (const Case& c : cases) ok = Report(PumpKind::kCommandLine, c, 0.02) && ok;
+  for (const PumpKind kind : {PumpKind::kWindow, PumpKind::kCommandLine}) {
+    for (const Case& c : cases) {
+      const std::string line = std::string(kind == PumpKind::kWindow ? "window " : "command line ") + c.name;
+      if (line.find(only) == std::string::npos) continue;
+      ok = Report(kind, c, kind == PumpKind::kWindow ? 0.05 : 0.02, wakeUpCost) && ok;
+    }
+  }
   return ok ? 0 : 1;
 }
 
@@ -200,5 +207,5 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const double scale = argc > 1 ? std::atof(argv[1]) : 1.0;
-  return lmk::Main(scale);
+  return lmk::Main(scale, argc > 2 ? argv[2] : "");
 }
