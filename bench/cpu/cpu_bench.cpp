@@ -193,6 +193,9 @@ int Main(double scale, const std::string& only) {
     for (const Case& c : cases) {
       const std::string line = std::string(kind == PumpKind::kWindow ? "window " : "command line ") + c.name;
       if (line.find(only) == std::string::npos) continue;
+      // A few records first, so that the figures leave out what only a first run pays
+      // (binding the library's symbols, the first pages of the heap).
+      Measure(kind, c.work, 3, c.baud);
       ok = Report(kind, c, kind == PumpKind::kWindow ? 0.05 : 0.02, wakeUpCost) && ok;
     }
   }
