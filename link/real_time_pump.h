@@ -11,11 +11,12 @@ namespace lmk {
 std::uint32_t SteadyTickMs();
 // The time at which SteadyTickMs() next reads `tick` (now, if it is behind).
 std::chrono::steady_clock::time_point SteadyTimeOfTick(std::uint32_t tick);
-// Sleeps until `when`; false when a signal ended the sleep first.
-bool SleepUntil(std::chrono::steady_clock::time_point when);
+// Sleeps until `when`, or until a caught signal comes first.
+void SleepUntil(std::chrono::steady_clock::time_point when);
 
 // Real time without a window: the steady clock's tick, and a pause that sleeps. A caught
-// signal ends a sleep early, so its handler's request to stop is seen at once.
+// signal ends a sleep early; the pause then sleeps on to its tick, so Ctrl-C is seen
+// within one pause (150 ms at most).
 class SteadyPump : public EventPump {
  public:
   void ProcessEvents() override {}

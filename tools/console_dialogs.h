@@ -40,7 +40,7 @@ class ConsoleDifferenceView : public DifferenceView {
   void ShowDifferences(const std::vector<ConfigDifference>& differences) override;
 };
 
-// Real time without a window: a pause sleeps, and Ctrl-C ends the sleep.
+// Real time without a window: a pause sleeps instead of holding a core.
 using SteadyEventPump = SteadyPump;
 
 }  // namespace lmk::tools

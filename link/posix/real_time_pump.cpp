@@ -2,8 +2,6 @@
 
 #include <time.h>
 
-#include <cerrno>
-
 namespace lmk {
 
 using std::chrono::milliseconds;
@@ -22,13 +20,13 @@ steady_clock::time_point SteadyTimeOfTick(std::uint32_t tick) {
   return steady_clock::time_point(nowMs + milliseconds(ahead));
 }
 
-bool SleepUntil(steady_clock::time_point when) {
+void SleepUntil(steady_clock::time_point when) {
   // The steady clock is CLOCK_MONOTONIC; an absolute deadline does not drift on a wake-up.
   const auto since = when.time_since_epoch();
   const auto seconds = std::chrono::floor<std::chrono::seconds>(since);
   const timespec until{static_cast<time_t>(seconds.count()),
                        static_cast<long>(std::chrono::nanoseconds(since - seconds).count())};
-  return ::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) != EINTR;
+  ::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
 }
 
 }  // namespace lmk
