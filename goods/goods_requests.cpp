@@ -26,14 +26,19 @@ bool NumberFits(std::string_view text, std::size_t width) {
          std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '0' && c <= '9'); });
 }
 
-// Sends one request and pauses; kOk, kInternalError (not built) or kNoAnswer (not written:
-// no reply can come).
-int Send(Service& service, std::string_view command, std::string_view data, std::uint32_t pauseMs) {
+// Sends one request; kOk, kInternalError (not built) or kNoAnswer (not written: no reply
+// can come).
+int Send(Service& service, std::string_view command, std::string_view data) {
   const int sent = service.link.SendRequest(MakeRequest(command, data));
   if (sent == 1) return kInternalError;
-  if (sent != 0) return kNoAnswer;
-  PumpWait(service.pump, pauseMs);
-  return kOk;
+  return sent == 0 ? kOk : kNoAnswer;
+}
+
+// Sends one request and pauses.
+int Send(Service& service, std::string_view command, std::string_view data, std::uint32_t pauseMs) {
+  const int sent = Send(service, command, data);
+  if (sent == kOk) PumpWait(service.pump, pauseMs);
+  return sent;
 }
 
 // An abort inside the abortable wait is the user's, not the terminal's refusal.
@@ -105,7 +110,8 @@ int WriteGoodsRecord(Service& service, const GoodsRecord& record) {
 int ReadGoodsRecord(Service& service, std::string_view number, GoodsRecord& record,
                     std::string* raw) {
   if (!NumberFits(number, kSlotWidth)) return kInternalError;
-  const int sent = Send(service, "24", DigitField(number, kSlotWidth), 0);
+  // No pause of its own: the write's tick wait is the one before the answer is read.
+  const int sent = Send(service, "24", DigitField(number, kSlotWidth));
   if (sent != kOk) return sent;
   const int result = AbortableAnswer(service);
   if (result != kOk) return result;

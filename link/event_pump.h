@@ -4,16 +4,24 @@
 
 namespace lmk {
 
-// The window's event loop as the link sees it: run pending events, read the tick.
+// The window's event loop as the link sees it: run pending events, read the tick, and
+// sleep until a tick or the next event.
 class EventPump {
  public:
   virtual ~EventPump() = default;
   virtual void ProcessEvents() = 0;
   virtual std::uint32_t TickMs() = 0;
+  // Sleeps until the tick reads `tick` or an event comes, whichever is first, then runs
+  // the pending events; `tick` lies ahead of the tick now, past its wrap when it is
+  // smaller. A pump whose clock moves with every round of events only runs them.
+  virtual void WaitUntil(std::uint32_t tick) {
+    static_cast<void>(tick);
+    ProcessEvents();
+  }
 };
 
 // The program's only pause: keeps events flowing until the tick has moved on by more
-// than `ms`, or has wrapped around.
+// than `ms`, or has wrapped around. Between rounds the pump sleeps.
 void PumpWait(EventPump& pump, std::uint32_t ms);
 
 }  // namespace lmk

@@ -19,13 +19,15 @@ class VirtualClock {
 };
 
 // Each round of event processing takes one virtual millisecond; a test can hook it to
-// press a button after a given number of rounds.
+// press a button after a given number of rounds. A sleep is one round, then the clock
+// jumps to the tick it was to wake at.
 class VirtualPump : public EventPump {
  public:
   explicit VirtualPump(VirtualClock& clock) : clock_(clock) {}
 
   void ProcessEvents() override;
   std::uint32_t TickMs() override { return clock_.Now(); }
+  void WaitUntil(std::uint32_t tick) override;
 
   void OnPump(std::function<void(std::uint64_t rounds)> hook) { hook_ = std::move(hook); }
   std::uint64_t Rounds() const { return rounds_; }

@@ -8,6 +8,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 for run in bench/*/run.sh; do
   [ -e "$run" ] || continue
-  echo "== ${run%/run.sh}"
+  # Timings and CPU shares depend on what else the machine runs: its load goes with them.
+  echo "== ${run%/run.sh} (load average $(cut -d' ' -f1-3 /proc/loadavg))"
   bash "$run" build
 done

@@ -21,8 +21,6 @@ class ByteQueue {
   std::optional<std::uint32_t> NextDue() const;
   bool Take(std::uint32_t nowMs, std::uint8_t& byte);
   void Clear() { bytes_.clear(); }
-  // Lets bytes leave no faster than a line of `baud` (10 bits a byte) carries them; 0 unpaced.
-  void Pace(int baud) { microsPerByte_ = baud > 0 ? static_cast<std::uint32_t>(10'000'000 / baud) : 0; }
 
  private:
   struct Stamped {
@@ -30,9 +28,6 @@ class ByteQueue {
     std::uint8_t byte;
   };
   std::deque<Stamped> bytes_;
-  std::uint32_t microsPerByte_ = 0;
-  std::uint32_t lineFreeMs_ = 0;  // when the paced line can start its next byte
-  std::uint32_t lineFreeMicros_ = 0;
 };
 
 }  // namespace lmk::sim

@@ -60,8 +60,6 @@ bool ParseGoodsOption(const std::string& option, const std::string& value, Goods
     goods.capacity = static_cast<std::size_t>(Number(option, value, 0, 999999));
   } else if (option == "--latency") {
     goods.latencyMs = static_cast<std::uint32_t>(Number(option, value, 0, 10000));
-  } else if (option == "--baud") {
-    goods.baud = static_cast<int>(Number(option, value, 0, 1000000));
   } else if (option == "--goods-fault") {
     goods.faults.push_back(ParseFault(value));
   } else {
@@ -81,7 +79,6 @@ void ApplyGoodsOptions(const GoodsOptions& goods, Terminal& terminal) {
     terminal.timing().statusMs = *goods.latencyMs;
     terminal.timing().answerMs = *goods.latencyMs;
   }
-  terminal.PaceLine(goods.baud);
 }
 
 bool FinishGoods(const GoodsOptions& goods, Terminal& terminal) {

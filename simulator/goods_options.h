@@ -19,13 +19,12 @@ struct ArmedGoodsFault {
   GoodsFault fault;
 };
 
-// The simulator's goods and timing options.
+// The simulator's goods and reply-latency options.
 struct GoodsOptions {
   std::filesystem::path preload;  // ".tov" file loaded into the base at start
   std::filesystem::path dump;     // the base written here as ".tov" on exit
   std::size_t capacity = kDefaultGoodsCapacity;
   std::optional<std::uint32_t> latencyMs;  // reply latency (default: the terminal's own)
-  int baud = 0;                            // paces the line at 10 bits a byte; 0 unpaced
   std::vector<ArmedGoodsFault> faults;
 };
 

@@ -59,8 +59,6 @@ bool ParseJournalOption(const std::string& option, const std::string& value,
     options.dumpSeed = static_cast<std::uint32_t>(Number(option, value, UINT32_MAX));
   } else if (option == "--dump-delay-ms") {
     options.dumpDelayMs = static_cast<std::uint32_t>(Number(option, value, 3'600'000));
-  } else if (option == "--pace-baud") {
-    options.paceBaud = static_cast<int>(Number(option, value, 4'000'000));
   } else if (option == "--reply-ms") {
     options.replyMs = static_cast<std::uint32_t>(Number(option, value, 60'000));
   } else {

@@ -9,7 +9,7 @@
 
 namespace lmk::sim {
 
-// The journal, the ROM dump and the line pacing of the simulator process.
+// The journal and the ROM dump of the simulator process.
 struct JournalOptions {
   std::filesystem::path journalFile;  // a journal file to serve; else a generated journal
   std::uint32_t journalSeed = 1;
@@ -21,7 +21,6 @@ struct JournalOptions {
   std::size_t dumpSize = 0;         // else a generated ROM of this size (0: no dump)
   std::uint32_t dumpSeed = 1;
   std::uint32_t dumpDelayMs = 1000;  // quiet line before the '9'
-  int paceBaud = 0;                  // 0: output as fast as the line takes it
   std::optional<std::uint32_t> replyMs;  // until each reply frame
 };
 

@@ -1,35 +1,29 @@
 #pragma once
 
-#include <cstdint>
-
-#include "byte_queue.h"
+#include <chrono>
 
 namespace lmk::sim {
 
-// When each byte of a paced line (10 bits a byte) has gone through, on the millisecond
-// stamps of the terminal.
+// One direction of a serial line at `baud`: a byte takes 10 bit times (start, 8 data,
+// stop) and is through once its last bit has arrived. The line starts a byte as soon as
+// it is free and the byte is ready: bytes that wait go back to back, and an idle line
+// gives no head start.
 class LinePacer {
  public:
-  void Pace(int baud) { microsPerByte_ = baud > 0 ? static_cast<std::uint32_t>(10'000'000 / baud) : 0; }
-  bool paced() const { return microsPerByte_ > 0; }
+  using Clock = std::chrono::steady_clock;
 
-  // A byte handed over at `nowMs` is through once the bytes before it are.
-  std::uint32_t Through(std::uint32_t nowMs) {
-    if (!paced()) return nowMs;
-    if (!NotAfter(nowMs, freeMs_)) {  // idle since before now
-      freeMs_ = nowMs;
-      freeMicros_ = 0;
-    }
-    freeMicros_ += microsPerByte_;
-    freeMs_ += freeMicros_ / 1000;
-    freeMicros_ %= 1000;
-    return freeMs_;
-  }
+  explicit LinePacer(int baud = 0);
+  bool paced() const { return byteTime_.count() > 0; }
+  // When a byte ready since `readySince` is through, if it goes next.
+  Clock::time_point Arrival(Clock::time_point readySince) const;
+  // Sends that byte: the line is taken until its arrival, which is returned. Bytes are
+  // timed by when they were ready, not by when they are sent, so a late wake-up of
+  // whoever moves them costs no wire time.
+  Clock::time_point Send(Clock::time_point readySince);
 
  private:
-  std::uint32_t microsPerByte_ = 0;
-  std::uint32_t freeMs_ = 0;
-  std::uint32_t freeMicros_ = 0;
+  std::chrono::nanoseconds byteTime_{0};
+  Clock::time_point freeAt_{};
 };
 
 }  // namespace lmk::sim

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -13,6 +15,12 @@
 
 namespace lmk::sim {
 namespace {
+
+// A serial port's receive FIFO hands bytes over 14 at a time (the trigger level Windows
+// gives a 16550 by default), and the last ones of a burst as soon as they are in, without
+// the UART's 4-character timeout. The program sees a frame end when the line brings it,
+// with one wake-up for 14 bytes instead of one for each.
+constexpr std::size_t kHandOver = 14;
 
 [[noreturn]] void ThrowErrno(const char* what) {
   throw std::system_error(errno, std::generic_category(), what);
@@ -56,29 +64,31 @@ std::filesystem::path MakeLink(const std::filesystem::path& folder, int port,
   return link;
 }
 
-timespec Milliseconds(std::int32_t ms) {
-  return {ms / 1000, static_cast<long>(ms % 1000) * 1'000'000L};
-}
-
-timespec Until(PtyPacer::Clock::time_point when) {
-  const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(
-      when - PtyPacer::Clock::now());
+timespec Until(LinePacer::Clock::time_point when) {
+  const auto left =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(when - LinePacer::Clock::now());
   const long long ns = left.count() > 0 ? left.count() : 0;
   return {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
 }
 
 }  // namespace
 
-PtyPacer::Clock::time_point PtyServer::ReadySince(std::uint32_t dueMs) const {
-  const auto now = PtyPacer::Clock::now();
-  const auto due = now - std::chrono::milliseconds(SteadyNowMs() - dueMs);
-  return std::max(lastInput_, due);
+std::uint32_t SteadyNowMs() { return StampOf(LinePacer::Clock::now()); }
+
+std::uint32_t StampOf(LinePacer::Clock::time_point when) {
+  using namespace std::chrono;
+  return static_cast<std::uint32_t>(duration_cast<milliseconds>(when.time_since_epoch()).count());
 }
 
-std::uint32_t SteadyNowMs() {
+LinePacer::Clock::time_point TimeOfStamp(std::uint32_t stampMs) {
   using namespace std::chrono;
-  return static_cast<std::uint32_t>(
-      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+  const auto now = duration_cast<milliseconds>(LinePacer::Clock::now().time_since_epoch());
+  const auto ahead = static_cast<std::int32_t>(stampMs - static_cast<std::uint32_t>(now.count()));
+  return LinePacer::Clock::time_point(now + milliseconds(ahead));
+}
+
+PtyServer::Clock::time_point PtyServer::ReadySince(std::uint32_t dueMs) const {
+  return std::max(lastInput_, TimeOfStamp(dueMs));
 }
 
 PtyServer::PtyServer(const std::filesystem::path& folder, int port)
@@ -93,15 +103,20 @@ PtyServer::~PtyServer() {
 }
 
 void PtyServer::Serve(Terminal& terminal, const StopSignals& stop) {
+  // A paced line plays hardware, whose timing the PC's other work does not disturb: its
+  // wake-ups are not rounded up, and come before other programs' where that is allowed.
+  if (fromProgram_.paced()) {
+    ::prctl(PR_SET_TIMERSLACK, 1UL);
+    ::setpriority(PRIO_PROCESS, 0, -10);
+  }
   while (!stop.Requested()) {
+    Deliver(terminal);
     WriteDue(terminal);
     pollfd pfd{master_.get(), static_cast<short>(POLLIN | (unsent_.empty() ? 0 : POLLOUT)), 0};
     timespec wait{};
     const timespec* timeout = nullptr;
-    if (const auto due = terminal.NextDue()) {
-      const auto ahead = static_cast<std::int32_t>(*due - SteadyNowMs());
-      wait = Milliseconds(ahead > 0 ? ahead : 0);
-      if (ahead <= 0 && pacer_.paced()) wait = Until(pacer_.Arrival(ReadySince(*due)));
+    if (const auto wake = NextWake(terminal)) {
+      wait = Until(*wake);
       timeout = &wait;
     }
     if (ppoll(&pfd, 1, timeout, &stop.WaitMask()) < 0) {
@@ -109,35 +124,67 @@ void PtyServer::Serve(Terminal& terminal, const StopSignals& stop) {
       ThrowErrno("ppoll");
     }
     if (pfd.revents & POLLIN) {
-      ReadInto(terminal);
+      ReadLine();
     } else if (pfd.revents & (POLLHUP | POLLERR)) {
       throw std::runtime_error("the pseudo-terminal hung up");
     }
   }
 }
 
-void PtyServer::ReadInto(Terminal& terminal) {
+std::optional<PtyServer::Clock::time_point> PtyServer::NextWake(const Terminal& terminal) const {
+  std::optional<Clock::time_point> wake;
+  // What the program wrote together arrives together: the terminal acts at a frame's end,
+  // and one wake-up a write keeps the server off the cores meanwhile.
+  if (!arriving_.empty()) wake = arriving_.back().at;
+  std::optional<Clock::time_point> reply;
+  if (!replying_.empty()) {
+    reply = replying_.back().at;
+  } else if (const auto due = terminal.NextDue()) {
+    reply = TimeOfStamp(*due);
+  }
+  if (reply && (!wake || *reply < *wake)) wake = reply;
+  return wake;
+}
+
+void PtyServer::ReadLine() {
   std::uint8_t buffer[256];
   const ssize_t n = ::read(master_.get(), buffer, sizeof buffer);
   if (n > 0) {
-    lastInput_ = PtyPacer::Clock::now();
-    terminal.Receive(std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(n)),
-                     SteadyNowMs());
-    // Nobody reads the record of frames here: a demo that runs all day must not grow.
-    terminal.ForgetRequests();
+    // The program's write took no time: its bytes start over the line now.
+    const Clock::time_point written = Clock::now();
+    for (ssize_t i = 0; i < n; ++i) arriving_.push_back({fromProgram_.Send(written), buffer[i]});
   } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
     ThrowErrno("read");
   }
 }
 
+void PtyServer::Deliver(Terminal& terminal) {
+  const Clock::time_point now = Clock::now();
+  if (arriving_.empty() || arriving_.front().at > now) return;
+  while (!arriving_.empty() && arriving_.front().at <= now) {
+    const Crossing byte = arriving_.front();
+    arriving_.pop_front();
+    lastInput_ = byte.at;
+    terminal.Receive(std::span<const std::uint8_t>(&byte.byte, 1), StampOf(byte.at));
+  }
+  // Nobody reads the record of frames here: a demo that runs all day must not grow.
+  terminal.ForgetRequests();
+}
+
 void PtyServer::WriteDue(Terminal& terminal) {
-  const std::uint32_t now = SteadyNowMs();
-  for (std::uint8_t b = 0;;) {
-    const auto due = terminal.NextDue();
-    if (!due || !NotAfter(*due, now)) break;
-    if (!pacer_.Take(PtyPacer::Clock::now(), ReadySince(*due))) break;
-    terminal.TakeByte(now, b);
-    unsent_.push_back(b);
+  for (;;) {
+    const Clock::time_point now = Clock::now();
+    const std::uint32_t nowMs = StampOf(now);
+    for (std::uint8_t b = 0; replying_.size() < kHandOver;) {
+      const auto due = terminal.NextDue();
+      if (!due || !NotAfter(*due, nowMs)) break;
+      const Clock::time_point at = toProgram_.Send(ReadySince(*due));
+      terminal.TakeByte(nowMs, b);
+      replying_.push_back({at, b});
+    }
+    if (replying_.empty() || replying_.back().at > now) break;
+    for (const Crossing& c : replying_) unsent_.push_back(c.byte);
+    replying_.clear();
   }
   if (unsent_.empty()) return;
   const ssize_t n = ::write(master_.get(), unsent_.data(), unsent_.size());

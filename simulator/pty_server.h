@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "pty_pacing.h"
+#include "line_pacer.h"
 #include "stop_signals.h"
 #include "terminal.h"
 #include "unique_fd.h"
@@ -27,25 +29,46 @@ class PtyServer {
 
   // Moves bytes between the line and `terminal` until a stop signal arrives.
   void Serve(Terminal& terminal, const StopSignals& stop);
-  // Output no faster than a line at `baud` (0: as fast as the reader takes it).
-  void SetPacing(int baud) { pacer_ = PtyPacer(baud); }
+  // Bytes both ways as a line at `baud` carries them (0: as fast as they come).
+  void SetPacing(int baud) {
+    fromProgram_ = LinePacer(baud);
+    toProgram_ = LinePacer(baud);
+  }
 
  private:
-  void ReadInto(Terminal& terminal);
+  using Clock = LinePacer::Clock;
+
+  // A byte on its way over the line, through at `at`.
+  struct Crossing {
+    Clock::time_point at;
+    std::uint8_t byte;
+  };
+
+  void ReadLine();
+  // Hands the terminal the bytes whose last bit has arrived.
+  void Deliver(Terminal& terminal);
   void WriteDue(Terminal& terminal);
+  // When something is next to do besides reading, if anything is.
+  std::optional<Clock::time_point> NextWake(const Terminal& terminal) const;
   // When a reply byte due at `dueMs` became ready: not before the request that caused it.
-  PtyPacer::Clock::time_point ReadySince(std::uint32_t dueMs) const;
+  Clock::time_point ReadySince(std::uint32_t dueMs) const;
 
   UniqueFd master_;
   std::string slavePath_;
   UniqueFd slave_;
   std::filesystem::path link_;
+  std::deque<Crossing> arriving_;  // from the program
+  std::vector<Crossing> replying_;  // to the program, one handing-over's worth
   std::vector<std::uint8_t> unsent_;
-  PtyPacer pacer_;
-  PtyPacer::Clock::time_point lastInput_{};
+  LinePacer fromProgram_;
+  LinePacer toProgram_;
+  Clock::time_point lastInput_{};
 };
 
 // Milliseconds of the steady clock, wrapping like the terminal's stamps.
 std::uint32_t SteadyNowMs();
+// The stamp of `when`, and the start of the millisecond a stamp (near now) names.
+std::uint32_t StampOf(LinePacer::Clock::time_point when);
+LinePacer::Clock::time_point TimeOfStamp(std::uint32_t stampMs);
 
 }  // namespace lmk::sim

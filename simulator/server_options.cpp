@@ -62,8 +62,6 @@ constexpr OptionHelp kOptions[] = {
     {nullptr, "--latency MS",
      "waits MS (up to 10000) before every reply\n(default: 3 before the first frame, 15 before\n"
      "an answer frame)"},
-    {nullptr, "--baud RATE",
-     "paces the line in both directions at RATE,\n10 bits a byte (default 0: unpaced)"},
     {nullptr, "--goods-fault CMD:N:KIND",
      "spoils the Nth request CMD, e.g. 24:3:short;\nmay be given again. KIND: silence, nak, can,"
      "\nb, f, badcheck, short, ackack, abort, dead (the\nline stays silent from that request on),"
@@ -82,8 +80,9 @@ constexpr OptionHelp kOptions[] = {
     {nullptr, "--dump-seed N", "the generated ROM's seed (default 1)"},
     {nullptr, "--dump-delay-ms MS",
      "the quiet line before the start byte, up to\n3600000 (default 1000)"},
-    {nullptr, "--pace-baud BAUD",
-     "paces the terminal's output at BAUD (default 0:\nas fast as the line takes it)"},
+    {"Line:", "--baud RATE",
+     "carries bytes both ways as a serial line at\nRATE does: 10 bits a byte, back to back\n(default 0: as fast as they come)"},
+    {nullptr, "--pace-baud RATE", "the older name of --baud"},
 };
 
 constexpr const char* kDescription =
@@ -145,7 +144,8 @@ ServerOptions ParseServerOptions(const std::vector<std::string>& args) {
     const std::string& value = args[i + 1];
     if (!ParseOwnOption(option, value, options) &&
         !ParseJournalOption(option, value, options.journal) &&
-        !ParseGoodsOption(option, value, options.goods)) {
+        !ParseGoodsOption(option, value, options.goods) &&
+        !ParseLineOption(option, value, options.baud)) {
       throw std::logic_error(option + " is listed but taken by no parser");
     }
   }

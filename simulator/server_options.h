@@ -6,6 +6,7 @@
 
 #include "journal_options.h"
 #include "goods_options.h"
+#include "line_options.h"
 #include "state.h"
 
 namespace lmk::sim {
@@ -21,6 +22,7 @@ struct ServerOptions {
   JournalOptions journal;
   GoodsOptions goods;
   int variant = 0;  // other contents in every table; 0: factory contents
+  int baud = 0;     // the line's rate both ways; 0: unpaced
 };
 
 // Reads the command line (arguments after the program name). Throws std::invalid_argument

@@ -21,9 +21,8 @@ Terminal::Terminal() : commands_(AllCommands()) {}
 
 void Terminal::Receive(std::span<const std::uint8_t> bytes, std::uint32_t nowMs) {
   for (const std::uint8_t b : bytes) {
-    const std::uint32_t through = in_.Through(nowMs);
-    if (dump_.Echo(b, through, out_)) continue;
-    if (auto frame = reader_.Feed(b)) OnFrame(*frame, through);
+    if (dump_.Echo(b, nowMs, out_)) continue;
+    if (auto frame = reader_.Feed(b)) OnFrame(*frame, nowMs);
   }
 }
 

@@ -10,7 +10,6 @@
 #include "commands.h"
 #include "dump_session.h"
 #include "faults.h"
-#include "line_pacer.h"
 #include "reply.h"
 #include "sim_codec.h"
 #include "state.h"
@@ -46,11 +45,6 @@ class Terminal {
   TerminalState& state() { return state_; }
   Faults& faults() { return faults_; }
   Timing& timing() { return timing_; }
-  // Both directions as a line of `baud` carries them: requests count from their last byte.
-  void PaceLine(int baud) {
-    out_.Pace(baud);
-    in_.Pace(baud);
-  }
   // Every well-formed frame received, whole as it came: requests, and the status frames
   // the program sends (which drop any reply not yet sent, as an abort does).
   const std::vector<Bytes>& requests() const { return requests_; }
@@ -81,7 +75,6 @@ class Terminal {
   FrameReader reader_;
   ByteQueue out_;
   DumpSession dump_;
-  LinePacer in_;
   std::vector<Bytes> requests_;
 };
 

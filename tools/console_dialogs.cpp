@@ -2,9 +2,8 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
+#include <iostream>
 
 #include "cp1251.h"
 #include "table_groups.h"
@@ -61,14 +60,6 @@ void ConsoleDifferenceView::ShowDifferences(const std::vector<ConfigDifference>&
                 QuotedValue(d.inTerminal).c_str());
   }
   std::fflush(stdout);
-}
-
-void SteadyEventPump::ProcessEvents() { std::this_thread::yield(); }
-
-std::uint32_t SteadyEventPump::TickMs() {
-  const auto now = std::chrono::steady_clock::now().time_since_epoch();
-  return static_cast<std::uint32_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
 }  // namespace lmk::tools

@@ -5,7 +5,7 @@
 
 #include "config_operations.h"
 #include "dialogs.h"
-#include "event_pump.h"
+#include "real_time_pump.h"
 
 namespace lmk::tools {
 
@@ -43,11 +43,7 @@ class ConsoleDifferenceView : public DifferenceView {
   void ShowDifferences(const std::vector<ConfigDifference>& differences) override;
 };
 
-// Real time without a window: the steady clock, a yield for a pause.
-class SteadyEventPump : public EventPump {
- public:
-  void ProcessEvents() override;
-  std::uint32_t TickMs() override;
-};
+// Real time without a window: a pause sleeps instead of holding a core.
+using SteadyEventPump = SteadyPump;
 
 }  // namespace lmk::tools

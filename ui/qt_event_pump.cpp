@@ -1,24 +1,47 @@
 #include "qt_event_pump.h"
 
 #include <chrono>
-#include <thread>
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "real_time_pump.h"
 
 namespace lmk::ui {
+
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+// Qt's timers count whole milliseconds from when they start and may fire up to one late:
+// the loop sleeps to within this of the tick, the rest is slept exactly.
+constexpr milliseconds kExactTail{2};
+
+}  // namespace
 
 void QtEventPump::ProcessEvents() {
   Redraw();
   QCoreApplication::processEvents();
-  // The waits call this in a loop until the tick moves on: give the core back meanwhile.
-  std::this_thread::sleep_for(std::chrono::microseconds(300));
 }
 
-std::uint32_t QtEventPump::TickMs() {
-  using namespace std::chrono;
-  // A 32-bit tick, as the waits expect; they allow for its wrap.
-  return static_cast<std::uint32_t>(
-      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+std::uint32_t QtEventPump::TickMs() { return SteadyTickMs(); }
+
+void QtEventPump::WaitUntil(std::uint32_t tick) {
+  const steady_clock::time_point wake = SteadyTimeOfTick(tick);
+  const auto left = std::chrono::floor<milliseconds>(wake - steady_clock::now());
+  if (left < kExactTail) {
+    SleepUntil(wake);
+  } else {
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    deadline.start(left - kExactTail + milliseconds(1));
+    // Sleeps until something happens, an event or the timer, and runs it.
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  ProcessEvents();
 }
 
 }  // namespace lmk::ui

@@ -9,6 +9,7 @@ namespace lmk::ui {
 
 // The core's waits keep the window alive through this pump. Each round first draws the
 // model, so what a handler changed before waiting ("Подождите", hidden buttons) shows.
+// A wait sleeps in Qt's event loop until an event or its tick.
 class QtEventPump : public EventPump {
  public:
   void OnRound(std::function<void()> render) { render_ = std::move(render); }
@@ -20,6 +21,7 @@ class QtEventPump : public EventPump {
 
   void ProcessEvents() override;
   std::uint32_t TickMs() override;
+  void WaitUntil(std::uint32_t tick) override;
 
  private:
   std::function<void()> render_;

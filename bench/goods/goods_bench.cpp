@@ -1,11 +1,13 @@
 // Goods load and unload against the simulator over a pseudo-terminal: figures as ratios
-// against the pauses the exchange itself makes, measured in the same run.
+// against the pauses the exchange itself makes, or against the wire time of every byte
+// both ways on a line the simulator paces at the rate, measured in the same run.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "counting_line.h"
 #include "cp1251.h"
 #include "goods_file_reader.h"
 #include "goods_operations.h"
@@ -15,7 +17,6 @@
 #include "spr_line.h"
 #include "steady_pump.h"
 #include "temp_dir.h"
-#include "termios_line.h"
 #include "tov_record.h"
 
 namespace lmk {
@@ -73,7 +74,7 @@ struct Run {
   double unloadFloorMs = 0;  // one tick wait a record, measured just before the unload
   double loadMs = 0;
   double unloadMs = 0;
-  std::uint64_t loadBytes = 0;    // both directions
+  std::uint64_t loadBytes = 0;  // both directions
   std::uint64_t unloadBytes = 0;
   bool ok = false;
 };
@@ -83,7 +84,7 @@ Run LoadAndUnload(const std::filesystem::path& folder, const std::filesystem::pa
                   int baud, int lineBaud) {
   std::vector<std::string> args{"--latency", "0", "--baud", std::to_string(baud)};
   test::SimulatorProcess simulator(folder, 1, args);
-  TermiosLine line(folder);
+  test::CountingLine line(folder);
   test::SteadyPump pump;
   test::ScriptedDialogs dialogs;
   Service service(line, pump, dialogs);
@@ -99,6 +100,7 @@ Run LoadAndUnload(const std::filesystem::path& folder, const std::filesystem::pa
   auto start = Clock::now();
   const int loaded = goods.RunGoodsOperation(service, 0);
   run.loadMs = Ms(start);
+  run.loadBytes = line.bytes();
   dialogs.ChooseNextFile(folder / "bd_tovar" / "out.tov");
   service.state.EntryIndex = 5;
   service.state.ValueText = "1-" + std::to_string(records);
@@ -106,9 +108,7 @@ Run LoadAndUnload(const std::filesystem::path& folder, const std::filesystem::pa
   start = Clock::now();
   const int unloaded = goods.RunGoodsOperation(service, 0);
   run.unloadMs = Ms(start);
-  const auto n = static_cast<std::uint64_t>(records);
-  run.loadBytes = n * (85 + 8) + 85 + 8;  // records and end of load, each with its status
-  run.unloadBytes = (n + 1) * (13 + 85);  // the probe read and one read per slot
+  run.unloadBytes = line.bytes() - run.loadBytes;
   std::ifstream out(folder / "bd_tovar" / "out.tov", std::ios::binary);
   const std::string copy((std::istreambuf_iterator<char>(out)), {});
   std::ifstream in(tov, std::ios::binary);

@@ -1,14 +1,15 @@
 // Journal unload and ROM dump timings against the simulator over a pseudo-terminal. Every
-// figure is a ratio to a floor from the same run: the mandated pauses, or the wire time.
+// figure is a ratio to a floor from the same run: the mandated pauses, or the wire time of
+// every byte both ways on a line the simulator paces at the rate.
 #include <chrono>
 #include <functional>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "counting_line.h"
 #include "cp1251.h"
 #include "handlers.h"
-#include "journal_generator.h"
 #include "journal_operations.h"
 #include "result_messages.h"
 #include "rom_dump.h"
@@ -16,7 +17,6 @@
 #include "simulator_process.h"
 #include "steady_pump.h"
 #include "temp_dir.h"
-#include "termios_line.h"
 
 namespace {
 
@@ -60,28 +60,22 @@ struct Rig {
 
   lmk::test::TempDir folder;
   lmk::test::SimulatorProcess simulator;
-  lmk::TermiosLine line;
+  lmk::test::CountingLine line;
   HookedPump pump;
   ScriptedDialogs dialogs;
   lmk::Service service;
 };
 
-// Bytes the terminal sends for a whole unload: the information reply, every record, the end.
-std::size_t ReplyBytes(const std::vector<std::string>& records) {
-  std::size_t bytes = 7 + 9 + 7 + 7;
-  for (const auto& record : records) bytes += 7 + record.size();
-  return bytes;
-}
-
 struct Unload {
   double seconds;
+  double wireSeconds;  // every byte both ways, at the paced rate
   bool ok;
 };
 
 Unload RunUnload(int records, int paceBaud, int speedIndex) {
   std::vector<std::string> args{"--journal-seed", "21", "--journal-records",
                                 std::to_string(records - 1), "--reply-ms", "0"};
-  if (paceBaud > 0) args.insert(args.end(), {"--pace-baud", std::to_string(paceBaud)});
+  if (paceBaud > 0) args.insert(args.end(), {"--baud", std::to_string(paceBaud)});
   Rig rig(args, speedIndex);
   lmk::FixedJournalClock clock{{1, 1, 2026, 0, 0, 0}};
   JournalOnly operations(clock);
@@ -92,14 +86,15 @@ Unload RunUnload(int records, int paceBaud, int speedIndex) {
   const double seconds = Seconds(Clock::now() - start);
   const bool ok = rig.dialogs.messages().size() == 1 &&
                   rig.dialogs.messages()[0] == lmk::ResultMessage(lmk::kOk);
-  return {seconds, ok};
+  return {seconds, paceBaud > 0 ? rig.line.WireSeconds(paceBaud) : 0, ok};
 }
 
-// The floor of a record: the one pause the unload must make, PumpWait(0), on the same pump.
+// The floor of a record: the pauses the unload must make, the write's tick wait and the
+// 0 ms pause after the request, PumpWait(0) twice, on the same pump.
 double MandatedPauseSeconds(int records) {
   lmk::test::SteadyPump pump;
   const auto start = Clock::now();
-  for (int i = 0; i < records; ++i) lmk::PumpWait(pump, 0);
+  for (int i = 0; i < 2 * records; ++i) lmk::PumpWait(pump, 0);
   return Seconds(Clock::now() - start);
 }
 
@@ -115,18 +110,17 @@ void ZeroLatencyUnload() {
 
 void PacedUnload(int records, int baud, int speedIndex, double goal) {
   const Unload unload = RunUnload(records, baud, speedIndex);
-  const double wire =
-      static_cast<double>(ReplyBytes(lmk::sim::GenerateJournalRecords(21, records - 1))) * 10 / baud;
-  const double ratio = unload.seconds / wire;
-  std::printf("full unload, %d records, terminal paced at %d baud: %.2f s, wire %.2f s, "
+  const double ratio = unload.seconds / unload.wireSeconds;
+  std::printf("full unload, %d records, line paced at %d baud: %.2f s, wire both ways %.2f s, "
               "elapsed/wire %.3f (goal <= %.2f)%s\n",
-              records, baud, unload.seconds, wire, ratio, goal, unload.ok ? "" : "  [FAILED]");
+              records, baud, unload.seconds, unload.wireSeconds, ratio, goal,
+              unload.ok ? "" : "  [FAILED]");
 }
 
 void Dump(int paceBaud, int speedIndex, int baud) {
   constexpr std::size_t kSize = 65536;
   std::vector<std::string> args{"--dump-size", std::to_string(kSize), "--dump-delay-ms", "0"};
-  if (paceBaud > 0) args.insert(args.end(), {"--pace-baud", std::to_string(paceBaud)});
+  if (paceBaud > 0) args.insert(args.end(), {"--baud", std::to_string(paceBaud)});
   Rig rig(args, speedIndex);
   // From the first progress label to the last: bytes flowing, not the closing silence.
   Clock::time_point first{}, last{};
@@ -143,8 +137,10 @@ void Dump(int paceBaud, int speedIndex, int baud) {
   lmk::BitBtn10Click(rig.service);
   const auto stored = std::filesystem::file_size(rig.folder.path() / "err_file" / "pzu.dmp");
   const double rate = flowed / Seconds(last - first);
-  std::printf("ROM dump, %zu bytes stored, program at %d baud, terminal %s: %.0f bytes/s, "
-              "%.2f x the line's %d bytes/s\n",
+  // Each ROM byte waits for the echo of the one before: on a paced line every byte
+  // crosses twice, so half the line's rate is the most the stream can reach.
+  std::printf("ROM dump, %zu bytes stored, program at %d baud, line %s: %.0f bytes/s, "
+              "%.2f x the line's %d bytes/s one way (an echoed stream: at most 0.50)\n",
               static_cast<std::size_t>(stored), baud,
               paceBaud > 0 ? ("paced at " + std::to_string(paceBaud)).c_str() : "unpaced", rate,
               rate / (baud / 10.0), baud / 10);

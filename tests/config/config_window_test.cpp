@@ -114,8 +114,10 @@ TEST_F(ConfigWindow, CancelledFileDialogDoesNothing) {
 
 TEST_F(ConfigWindow, AbortStopsTheReadingAndWritesNoFile) {
   Connect(250);
-  pump.OnPump([this](std::uint64_t rounds) {
-    if (rounds == 2000) BitBtn6Click(service);
+  // Part way through the reading: once 20 more requests have gone out.
+  const std::size_t before = terminal.requests().size();
+  pump.OnPump([this, before](std::uint64_t) {
+    if (terminal.requests().size() == before + 20) BitBtn6Click(service);
   });
   Run(0, CopyFolder() / "a.cfg");
   EXPECT_FALSE(ReadBytes(CopyFolder() / "a.cfg"));

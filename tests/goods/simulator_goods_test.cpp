@@ -81,13 +81,12 @@ TEST_F(GoodsTest, PreloadAndDumpMirrorATovFile) {
 TEST(SimulatorGoodsOptionsTest, ParsesGoodsAndTimingOptions) {
   sim::GoodsOptions goods;
   const std::vector<std::pair<std::string, std::string>> args{
-      {"--goods-capacity", "5"}, {"--latency", "0"}, {"--baud", "9600"},
+      {"--goods-capacity", "5"}, {"--latency", "0"},
       {"--goods-fault", "24:3:short"}, {"--goods-dump", "/tmp/x/d.tov"}};
   for (const auto& [option, value] : args) EXPECT_TRUE(sim::ParseGoodsOption(option, value, goods));
   EXPECT_FALSE(sim::ParseGoodsOption("--port", "1", goods));
   EXPECT_EQ(goods.capacity, 5u);
   EXPECT_EQ(goods.latencyMs, 0u);
-  EXPECT_EQ(goods.baud, 9600);
   ASSERT_EQ(goods.faults.size(), 1u);
   EXPECT_EQ(goods.faults[0].command, "24");
   EXPECT_EQ(goods.faults[0].nth, 3);
@@ -104,29 +103,6 @@ TEST(SimulatorGoodsOptionsTest, ParsesGoodsAndTimingOptions) {
   EXPECT_THROW(sim::ParseGoodsOption("--goods-fault", "24:1:weird", goods), std::invalid_argument);
   EXPECT_THROW(sim::ParseGoodsOption("--goods-fault", "24", goods), std::invalid_argument);
   EXPECT_THROW(sim::ParseGoodsOption("--goods-capacity", "x", goods), std::invalid_argument);
-}
-
-TEST(SimulatorPacingTest, RepliesLeaveAfterTheRequestAndTheirOwnBytesAreThrough) {
-  sim::Terminal terminal;
-  terminal.timing().statusMs = 0;
-  terminal.PaceLine(9600);  // about 1.04 ms a byte
-  const auto request = Request("25", Image("1"));
-  terminal.Receive(request, 1000);
-  ASSERT_TRUE(terminal.NextDue().has_value());
-  EXPECT_EQ(*terminal.NextDue(), 1000u + 85u * 10000u / 9600u);
-  std::uint8_t byte = 0;
-  const std::uint32_t start = *terminal.NextDue();
-  std::uint32_t last = start;
-  int taken = 0;
-  for (std::uint32_t now = start; taken < 8 && now < start + 100; ++now) {
-    while (terminal.TakeByte(now, byte)) {
-      ++taken;
-      last = now;
-    }
-  }
-  EXPECT_EQ(taken, 8);
-  EXPECT_EQ(last - start, 7u);  // the status frame's 8 bytes take 8.3 ms on the line
-  EXPECT_FALSE(terminal.TakeByte(start + 100, byte));
 }
 
 }  // namespace

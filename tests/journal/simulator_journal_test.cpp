@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <set>
 
 #include "journal_fixture.h"
 #include "journal_generator.h"
-#include "pty_pacing.h"
 
 namespace lmk::test {
 namespace {
@@ -51,33 +49,6 @@ TEST(JournalFileLoadTest, ReadsBackWhatTheProgramWrites) {
   EXPECT_EQ(journal.shift, "0007");
   EXPECT_EQ(journal.records, (std::vector<std::string>{"000001S00001x", "000002Z00001y"}));
   EXPECT_EQ(sim::EndRecord(journal), "000003E");
-}
-
-}  // namespace
-}  // namespace lmk::test
-
-namespace lmk::test {
-namespace {
-
-using std::chrono::microseconds;
-
-TEST(PtyPacerTest, HandsOverEachByteWhenItsLastBitArrives) {
-  sim::PtyPacer pacer(10000);  // 1 ms a byte
-  const auto t0 = sim::PtyPacer::Clock::now();
-  EXPECT_FALSE(pacer.Take(t0 + microseconds(999), t0));
-  EXPECT_TRUE(pacer.Take(t0 + microseconds(1000), t0));
-  // A late wake-up costs no wire time: the next byte follows at once.
-  EXPECT_TRUE(pacer.Take(t0 + microseconds(5000), t0));
-  EXPECT_EQ(pacer.Arrival(t0), t0 + microseconds(3000));
-  // An idle line gives no head start to a byte that becomes ready later.
-  EXPECT_FALSE(pacer.Take(t0 + microseconds(10500), t0 + microseconds(10000)));
-  EXPECT_TRUE(pacer.Take(t0 + microseconds(11000), t0 + microseconds(10000)));
-}
-
-TEST(PtyPacerTest, UnpacedLetsEverythingThrough) {
-  sim::PtyPacer pacer;
-  const auto t0 = sim::PtyPacer::Clock::now();
-  EXPECT_TRUE(pacer.Take(t0, t0 + std::chrono::seconds(1)));
 }
 
 }  // namespace

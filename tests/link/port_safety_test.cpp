@@ -8,9 +8,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -92,59 +95,70 @@ class PortSafetyTest : public ::testing::Test {
     fs::create_symlink(target, dir_.path() / "ports" / ("com" + std::to_string(n)));
   }
 
-  // Opens Com n and checks the port failed at `step` for `reason`, holding nothing.
-  void ExpectRefused(int n, int baud, int step, PortFailure reason) {
-    const std::size_t before = test::OpenDescriptorCount();
-    EXPECT_EQ(port_.OpenPort(n, baud), step);
-    EXPECT_EQ(port_.LastFailure(), reason);
-    EXPECT_FALSE(port_.IsOpen());
-    EXPECT_EQ(test::OpenDescriptorCount(), before) << "a descriptor stayed open";
-  }
-
   test::TempDir dir_;
   test::SteadyPump pump_;
   TermiosLine line_{dir_.path()};
   Port port_{line_, pump_};
 };
 
-TEST_F(PortSafetyTest, APortHeldByAnotherProgramIsBusy) {
+// Every way an open is refused: the step it fails at, the reason the user is told, and
+// nothing held afterwards: no port, no descriptor, no write.
+TEST_F(PortSafetyTest, RefusedOpensSayWhyAndHoldNothing) {
   const test::PseudoTerminal pty;
-  LinkPort(1, pty.slave());
-  {
-    const OtherHolder other(pty.slave());
-    ASSERT_TRUE(other.held());
-    ExpectRefused(1, 9600, kDeviceNotOpened, PortFailure::kBusy);
-  }
-  EXPECT_EQ(port_.OpenPort(1, 9600), kPortOpened) << "free again once the other lets go";
-  EXPECT_EQ(port_.LastFailure(), PortFailure::kNone);
-}
-
-TEST_F(PortSafetyTest, DevicesThatAreNoTerminalAreNotSerial) {
   std::ofstream(dir_.path() / "plain") << "not a tty";
   fs::create_directory(dir_.path() / "folder");
-  LinkPort(1, dir_.path() / "plain");
-  LinkPort(2, "/dev/null");
-  LinkPort(3, dir_.path() / "folder");
-  for (const int n : {1, 2, 3}) {
-    SCOPED_TRACE("Com " + std::to_string(n));
-    ExpectRefused(n, 9600, kDeviceNotOpened, PortFailure::kNotSerial);
-  }
-}
-
-TEST_F(PortSafetyTest, ALinkToNothingIsNoDevice) {
-  LinkPort(4, dir_.path() / "unplugged");
-  ExpectRefused(4, 9600, kDeviceNotOpened, PortFailure::kNoDevice);
-}
-
-TEST_F(PortSafetyTest, ANumberOutsideTheRangeIsNoPortChosen) {
-  ExpectRefused(0, 9600, kNoSuchPort, PortFailure::kNoPortChosen);
-}
-
-TEST_F(PortSafetyTest, ARateTheLineLacksIsUnsupportedAndFreesTheDevice) {
-  const test::PseudoTerminal pty;
   LinkPort(1, pty.slave());
-  ExpectRefused(1, 14400, kSettingsNotSet, PortFailure::kUnsupportedSpeed);
-  EXPECT_EQ(port_.OpenPort(1, 9600), kPortOpened);
+  LinkPort(2, dir_.path() / "unplugged");
+  LinkPort(3, dir_.path() / "plain");
+  LinkPort(4, "/dev/null");
+  LinkPort(5, dir_.path() / "folder");
+  TermiosLine firstLine(dir_.path());
+  Port first(firstLine, pump_);
+
+  const struct {
+    const char* name;
+    int n;
+    int baud;
+    int step;
+    PortFailure reason;
+    std::function<std::unique_ptr<OtherHolder>()> holder;  // someone holding Com 1 meanwhile
+  } cases[] = {
+      {"number 0", 0, 9600, kNoSuchPort, PortFailure::kNoPortChosen, {}},
+      {"number 17", 17, 9600, kNoSuchPort, PortFailure::kNoPortChosen, {}},
+      {"number -1", -1, 9600, kNoSuchPort, PortFailure::kNoPortChosen, {}},
+      {"link to nothing", 2, 9600, kDeviceNotOpened, PortFailure::kNoDevice, {}},
+      {"plain file", 3, 9600, kDeviceNotOpened, PortFailure::kNotSerial, {}},
+      {"/dev/null", 4, 9600, kDeviceNotOpened, PortFailure::kNotSerial, {}},
+      {"folder", 5, 9600, kDeviceNotOpened, PortFailure::kNotSerial, {}},
+      {"rate the line lacks", 1, 14400, kSettingsNotSet, PortFailure::kUnsupportedSpeed, {}},
+      {"held by another program", 1, 9600, kDeviceNotOpened, PortFailure::kBusy,
+       [&] { return std::make_unique<OtherHolder>(pty.slave()); }},
+      {"held by this program's other port", 1, 9600, kDeviceNotOpened, PortFailure::kBusy,
+       [&] {
+         EXPECT_EQ(first.OpenPort(1, 9600), kPortOpened);
+         return std::unique_ptr<OtherHolder>();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      const auto holder = c.holder ? c.holder() : nullptr;
+      if (holder) {
+        ASSERT_TRUE(holder->held());
+      }
+      const std::size_t before = test::OpenDescriptorCount();
+      EXPECT_EQ(port_.OpenPort(c.n, c.baud), c.step);
+      EXPECT_EQ(port_.LastFailure(), c.reason);
+      EXPECT_FALSE(port_.IsOpen());
+      EXPECT_EQ(test::OpenDescriptorCount(), before) << "a descriptor stayed open";
+      EXPECT_EQ(port_.WriteBytes(std::vector<std::uint8_t>{0x41}), kPortWriteFailed);
+      first.ClosePort();
+    }
+    // Com 1 is free again once the holder lets go, and after a rate it refused.
+    EXPECT_EQ(port_.OpenPort(1, 9600), kPortOpened);
+    EXPECT_EQ(port_.LastFailure(), PortFailure::kNone);
+    port_.ClosePort();
+  }
 }
 
 // Root reads and writes any device whatever its mode, so the open runs in a child that

@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Start to a visible window, and a table read's hold of the port; $1 is the build folder.
+set -euo pipefail
+build="${1:-build}"
+"$build/bench/window/window_bench" "${@:2}"
