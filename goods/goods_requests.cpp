@@ -39,7 +39,7 @@ int Send(Service& service, std::string_view command, std::string_view data, std:
 // An abort inside the abortable wait is the user's, not the terminal's refusal.
 int AbortableAnswer(Service& service) {
   const int result = service.link.AwaitAnswerAbortable();
-  if (result == kRefusedNak && service.state.AbortFlag == 1) return kAborted;
+  if (result == kRefusedNak && service.session.AbortFlag == 1) return kAborted;
   return result;
 }
 

@@ -42,7 +42,7 @@ class ConfigTest : public ConsoleTest {
     terminal.state() = sim::VariantState(variant, identity);
     Edit1Change(service, "1234");
     BitBtn2Click(service);
-    ASSERT_EQ(service.state.RegisterModel, model);
+    ASSERT_EQ(service.session.RegisterModel, model);
     dialogs.Clear();
   }
 
