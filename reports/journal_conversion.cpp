@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exact_amounts.h"
+#include "journal_layout.h"
 #include "line_reader.h"
 #include "record_conversion.h"
 #include "report_line.h"
@@ -14,11 +15,6 @@
 namespace lmk {
 
 namespace {
-
-constexpr std::size_t kLineLimit = 100;  // characters of a journal line, its LF counted
-constexpr std::size_t kBlockLines = 500;
-constexpr std::size_t kTypePosition = 6;
-constexpr std::size_t kEndLineLength = 6;  // the end of the journal: its record number alone
 
 class JournalConverter {
  public:
@@ -41,7 +37,7 @@ class JournalConverter {
 
   // Line 2 or 3: four digits at positions 16-19, written without leading zeros.
   bool HeaderNumber(std::string& number) {
-    if (reader_.Next(line_, kLineLimit) != LineReader::Status::kLine) return false;
+    if (reader_.Next(line_, kJournalLineLimit) != LineReader::Status::kLine) return false;
     const auto text = RecordText(line_);
     number = text.size() < 20 ? std::string() : std::string(text.substr(16, 4));
     return true;
@@ -50,7 +46,7 @@ class JournalConverter {
   Outcome ReadHeader() {
     writer_.Line("#");
     std::string number;
-    for (int index = 1; index <= 5; ++index) {
+    for (std::size_t index = 1; index <= kJournalHeaderLines; ++index) {
       if (index == 2 || index == 3) {
         if (!HeaderNumber(number)) return Bad();
         if (number.size() != 4 || !AllDigits(number)) {
@@ -59,7 +55,7 @@ class JournalConverter {
         number = Unpadded(number);
         writer_.Line(number);
         if (index == 2) ReportLine(pieces_.terminal).Field(number);
-      } else if (reader_.Next(line_, kLineLimit) != LineReader::Status::kLine) {
+      } else if (reader_.Next(line_, kJournalLineLimit) != LineReader::Status::kLine) {
         return Bad();
       }
     }
@@ -71,24 +67,24 @@ class JournalConverter {
     std::size_t used = 0;
     for (;;) {
       std::string_view line;
-      const auto status = reader_.Next(line, kLineLimit);
+      const auto status = reader_.Next(line, kJournalLineLimit);
       if (status == LineReader::Status::kEnd) return Bad();
-      if (line.size() > kTypePosition && line[kTypePosition] == '\r') return {};
+      if (IsJournalEndLine(line)) return {};
       if (status == LineReader::Status::kEndInside) {
-        return line.size() == kEndLineLength && !reader_.failed() ? Outcome{} : Bad();
+        return line.size() == kJournalEndLineLength && !reader_.failed() ? Outcome{} : Bad();
       }
       // Kept with the block: the reader's view holds only until the next line.
       const auto record = RecordText(line);
       std::memcpy(blockText_.data() + used, record.data(), record.size());
       block_[count++] = {used, record.size()};
       used += record.size();
-      if (line.size() > kTypePosition && line[kTypePosition] == 'Z') {
+      if (line.size() > kJournalTypePosition && line[kJournalTypePosition] == 'Z') {
         Outcome outcome = ConvertBlock(count, used);
         if (outcome.code != kOk) return outcome;
         if (writer_.failed()) return {kNotDone, FileMessage(kCannotCreateText, report_)};
         count = 0;
         used = 0;
-      } else if (count == kBlockLines) {
+      } else if (count == kJournalBlockLines) {
         return Bad();  // no receipt end to date its lines
       }
     }
@@ -143,8 +139,8 @@ class JournalConverter {
   };
   // The block's records one after another, with the spare bytes that let them be read in
   // whole words behind the longest block.
-  std::vector<char> blockText_ = std::vector<char>(kBlockLines * kLineLimit + kRecordSlack);
-  std::vector<Span> block_ = std::vector<Span>(kBlockLines);
+  std::vector<char> blockText_ = std::vector<char>(kJournalBlockLines * kJournalLineLimit + kRecordSlack);
+  std::vector<Span> block_ = std::vector<Span>(kJournalBlockLines);
   std::string line_;
   ReceiptPieces pieces_;  // the terminal's for the whole file, the rest for each receipt
   CarriedState state_;

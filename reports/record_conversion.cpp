@@ -286,12 +286,15 @@ std::size_t FoundTaxGroup(const char* record) {
   return 0;
 }
 
+bool ReceiptAmount(const char* receiptEnd, std::uint64_t& amount) { return TenDigits(receiptEnd + 24, amount); }
+bool TaxRate(const char* receiptEnd, std::uint64_t& rate) { return FixedDigits(receiptEnd + 88, 4, rate); }
+
 int ConvertReceiptEnd(std::string_view record, const TypeRule& rule, const Common& common,
                       CarriedState& state, ConvertedLines& lines) {
   const char* r = record.data();
   std::uint64_t amount = 0;
   std::uint64_t rate = 0;
-  if (!TenDigits(r + 24, amount) || !FixedDigits(r + 88, 4, rate)) return kUnknownRecord;
+  if (!ReceiptAmount(r, amount) || !TaxRate(r, rate)) return kUnknownRecord;
   const std::size_t group = FoundTaxGroup(r);
   const char* foundAmount = r + 34 + (group == 0 ? 0 : group - 1) * 10;
   const bool negative = Negative(rule.sign, state.returnReceipt);
@@ -418,6 +421,53 @@ int ConvertRecordInPlace(std::string_view record, const ReceiptPieces& pieces, C
     case Kind::kClosing: return ConvertClosing(*rule, common, state, lines);
   }
   return kUnknownRecord;
+}
+
+RecordFault FindRecordFaultInPlace(std::string_view record) {
+  if (record.size() <= kTypePosition) return RecordFault::kNoType;
+  const TypeRule* rule = FindRule(record);
+  if (!rule) return RecordFault::kUnknownType;
+  if (record.size() < rule->length) return RecordFault::kTooShort;
+  if (HoldsSeparatorWhereRead(record.data(), *rule)) return RecordFault::kSeparator;
+  if (rule->kind == Kind::kReceiptEnd) {
+    std::uint64_t value = 0;
+    if (!ReceiptAmount(record.data(), value)) return RecordFault::kAmountNotNumber;
+    if (!TaxRate(record.data(), value)) return RecordFault::kRateNotNumber;
+  }
+  return RecordFault::kNone;
+}
+
+RecordFault FindRecordFault(std::string_view record) {
+  return FindRecordFaultInPlace(RecordCopy(record).view());
+}
+
+RecordRole RoleOfType(char type) {
+  const TypeRule* rule = kRuleOfType[static_cast<unsigned char>(type)];
+  if (!rule) return RecordRole::kOutside;
+  switch (rule->kind) {
+    case Kind::kGoods: return rule->sign == Sign::kInSale ? RecordRole::kStorno : RecordRole::kGoods;
+    case Kind::kAdjustment: return RecordRole::kAdjustment;
+    case Kind::kReceiptEnd: return RecordRole::kReceiptEnd;
+    case Kind::kClosing: return RecordRole::kClosing;
+  }
+  return RecordRole::kOutside;
+}
+
+std::size_t LengthOfType(char type) {
+  const TypeRule* rule = kRuleOfType[static_cast<unsigned char>(type)];
+  return rule ? rule->length : 0;
+}
+
+bool GoodsLineAmountInPlace(std::string_view record, std::uint64_t& amount) {
+  std::uint64_t price = 0;
+  std::uint64_t quantity = 0;
+  if (!TenDigits(record.data() + 12, price) || !FixedDigits(record.data() + 22, 6, quantity)) return false;
+  amount = GoodsAmount(price, quantity);
+  return true;
+}
+
+bool ReceiptEndAmountInPlace(std::string_view record, std::uint64_t& amount) {
+  return ReceiptAmount(record.data(), amount);
 }
 
 int ConvertRecord(std::string_view record, const ReceiptStamp& stamp, std::string_view terminal,

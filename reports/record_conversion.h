@@ -87,4 +87,30 @@ bool FitsReportFieldsInPlace(std::string_view paddedRecord);
 int ConvertRecordInPlace(std::string_view paddedRecord, const ReceiptPieces& pieces,
                          CarriedState& state, ConvertedLines& lines);
 
+// Why the conversion refuses a record ("Bad"); kNone when it converts it.
+enum class RecordFault {
+  kNone,
+  kNoType,           // shorter than 7 characters: no type letter
+  kUnknownType,      // a type letter outside the table
+  kTooShort,         // shorter than the positions its type reads
+  kSeparator,        // a ';' or a CR where its type reads
+  kAmountNotNumber,  // a receipt end whose amount (24-33) is not ten digits
+  kRateNotNumber,    // a receipt end whose tax rate (88-91) is not four digits
+};
+RecordFault FindRecordFault(std::string_view record);
+// The same for a record whose storage holds kRecordSlack readable bytes past its end.
+RecordFault FindRecordFaultInPlace(std::string_view paddedRecord);
+
+// What a record type stands for in a receipt, by the table of the conversion.
+enum class RecordRole { kOutside, kGoods, kStorno, kAdjustment, kReceiptEnd, kClosing };
+RecordRole RoleOfType(char type);
+// How many characters a record of the type needs; 0 for a type outside the table.
+std::size_t LengthOfType(char type);
+
+// For a record that converts, in storage with kRecordSlack readable bytes past its end:
+// the amount of a goods line as the report writes it, false when its price or quantity
+// is not a number (the report leaves it out); the receipt amount of a receipt end.
+bool GoodsLineAmountInPlace(std::string_view paddedRecord, std::uint64_t& amount);
+bool ReceiptEndAmountInPlace(std::string_view paddedRecord, std::uint64_t& amount);
+
 }  // namespace lmk

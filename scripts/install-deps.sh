@@ -10,6 +10,9 @@ packages=(
   qt6-base-dev libgl-dev
   qt6-translations-l10n qt6-qpa-plugins
   dpkg-dev file
+  # The package's manual pages and icons; Debian's checkers its tests run.
+  help2man librsvg2-bin
+  lintian appstream desktop-file-utils bash-completion man-db
   xvfb xauth
   fonts-liberation fonts-dejavu-core
   time

@@ -38,10 +38,4 @@ void ApplyGoodsOptions(const GoodsOptions& goods, Terminal& terminal);
 // Writes the dump file if asked for; false when that failed.
 bool FinishGoods(const GoodsOptions& goods, Terminal& terminal);
 
-inline constexpr const char* kGoodsUsage =
-    "                     [--goods-preload FILE.tov] [--goods-dump FILE] [--goods-capacity N]\n"
-    "                     [--latency MS] [--baud RATE] [--goods-fault CMD:N:KIND]\n"
-    "  KIND: silence, nak, can, b, f, badcheck, short, ackack, abort, dead, noise, straystx,\n"
-    "        split, late";
-
 }  // namespace lmk::sim

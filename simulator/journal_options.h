@@ -34,10 +34,4 @@ bool ParseJournalOption(const std::string& option, const std::string& value,
 // std::runtime_error for an unreadable file.
 void ApplyJournalOptions(const JournalOptions& options, Terminal& terminal, std::uint32_t nowMs);
 
-inline constexpr const char* kJournalUsage =
-    "                     [--journal-file FILE | --journal-seed N --journal-records N]\n"
-    "                     [--terminal DDDD] [--shift DDDD] [--journal-state D]\n"
-    "                     [--dump-image FILE | --dump-size BYTES --dump-seed N]\n"
-    "                     [--dump-delay-ms MS] [--pace-baud BAUD] [--reply-ms MS]";
-
 }  // namespace lmk::sim

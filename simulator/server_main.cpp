@@ -35,13 +35,12 @@ int main(int argc, char** argv) {
   try {
     options = lmk::sim::ParseServerOptions(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::invalid_argument& e) {
-    std::cerr << "lmk-simulator: " << e.what() << '\n' << lmk::sim::kServerUsage << '\n'
-              << lmk::sim::kJournalUsage << '\n'
-              << lmk::sim::kGoodsUsage << '\n';
-    return 2;
+    std::cerr << "lmk-simulator: " << e.what() << '\n'
+              << lmk::sim::kServerUsage << "\nTry 'lmk-simulator --help'.\n";
+    return lmk::sim::kServerUsageError;
   }
   if (options.request == lmk::sim::ServerRequest::kHelp) {
-    std::cout << lmk::sim::kServerUsage << "\n\n" << lmk::sim::kServerHelp;
+    std::cout << lmk::sim::ServerHelp();
     return 0;
   }
   if (options.request == lmk::sim::ServerRequest::kVersion) {

@@ -4,24 +4,22 @@
 
 #include <chrono>
 #include <cstdio>
-#include <iostream>
 #include <thread>
 
 #include "cp1251.h"
 #include "table_groups.h"
+#include "terminal_input.h"
+#include "terminal_progress.h"
+#include "terminal_text.h"
 #include "value_escape.h"
 
 namespace lmk::tools {
 
 namespace {
 
-// The boxes break lines with CR.
-std::string Lines(const std::string& cp1251Text) {
-  std::string text = Cp1251ToUtf8(cp1251Text);
-  for (char& c : text) {
-    if (c == '\r') c = '\n';
-  }
-  return text;
+bool IsYes(const std::string& answer) {
+  return answer == "y" || answer == "Y" || answer == "yes" || answer == "д" || answer == "Д" ||
+         answer == "да";
 }
 
 }  // namespace
@@ -31,21 +29,21 @@ void ConsoleDialogs::ShowMessage(const std::string& text) {
     held_.push_back(text);
     return;
   }
-  std::fprintf(stderr, "%s: %s\n", program_.c_str(), Lines(text).c_str());
+  PrintMessage(program_, TerminalText(text));
 }
 
 bool ConsoleDialogs::Ask(const std::string& text, const std::string&) {
   if (yes_) return true;
   if (isatty(STDIN_FILENO) != 1) {
     ShowMessage(text);
-    std::fprintf(stderr, "%s: no answer without a terminal; give --yes to write\n",
-                 program_.c_str());
+    PrintMessage(program_, "нет ответа без терминала: чтобы записать, укажите --yes");
     return false;
   }
-  std::fprintf(stderr, "%s: %s [y/N] ", program_.c_str(), Lines(text).c_str());
-  std::string answer;
-  std::getline(std::cin, answer);
-  return answer == "y" || answer == "Y" || answer == "yes" || answer == Cp1251ToUtf8(cp1251("д"));
+  const TerminalLine answer =
+      ReadTerminalLine(STDIN_FILENO, true, program_ + ": " + TerminalText(text) + " [y/N] ");
+  if (answer.end != LineEnd::Line) std::fputs("\n", stderr);  // after the ^C or ^D
+  interrupted_ = answer.end == LineEnd::Interrupted;
+  return answer.end == LineEnd::Line && IsYes(answer.text);
 }
 
 void ConsoleDialogs::Release() {
@@ -55,6 +53,7 @@ void ConsoleDialogs::Release() {
 }
 
 void ConsoleDifferenceView::ShowDifferences(const std::vector<ConfigDifference>& differences) {
+  EraseProgressBar();
   for (const auto& d : differences) {
     const TableGroupRow* row = FindTableGroup(d.entry.group);
     std::printf("[%s] %s: file %s, terminal %s\n", Cp1251ToUtf8(row->name).c_str(),

@@ -10,8 +10,8 @@
 namespace lmk::tools {
 
 // The program's boxes on a terminal: messages on stderr in UTF-8, a question answered by
-// --yes, by the operator when stdin is a terminal, otherwise No. While held, messages are
-// kept instead of printed.
+// --yes, by the operator when stdin is a terminal, otherwise No; Ctrl-C at the question is
+// an interruption, not a No. While held, messages are kept instead of printed.
 class ConsoleDialogs : public Dialogs {
  public:
   ConsoleDialogs(std::string program, bool yes) : program_(std::move(program)), yes_(yes) {}
@@ -26,11 +26,14 @@ class ConsoleDialogs : public Dialogs {
   // Prints what was kept while held, and forgets it.
   void Release();
   void Forget() { held_.clear(); }
+  // Whether the operator stopped the program at a question.
+  bool Interrupted() const { return interrupted_; }
 
  private:
   std::string program_;
   bool yes_;
   bool hold_ = false;
+  bool interrupted_ = false;
   std::vector<std::string> held_;
 };
 

@@ -1,20 +1,27 @@
 // lmk-config: the configuration copy of the window's group 15 from a shell.
-#include <algorithm>
-#include <charconv>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "baud_rates.h"
 #include "config_operations.h"
 #include "console_dialogs.h"
+#include "exit_status.h"
+#include "file_problem.h"
 #include "form_controls.h"
 #include "handlers.h"
 #include "lmk_version.h"
+#include "password_source.h"
+#include "port_options.h"
 #include "result_messages.h"
+#include "stop_signals.h"
 #include "system_line.h"
 #include "terminal_progress.h"
+#include "terminal_text.h"
 #include "tool_arguments.h"
 #include "value_field.h"
 
@@ -23,55 +30,57 @@ namespace {
 
 constexpr const char* kProgram = "lmk-config";
 
-// Exit status by result.
-constexpr int kDone = 0;
-constexpr int kDiffers = 1;
-constexpr int kEntryFailed = 2;
-constexpr int kFileError = 3;
-constexpr int kDeclined = 4;
-constexpr int kInterrupted = 5;
-constexpr int kNoConnection = 6;
-constexpr int kUsageError = 64;
-
-// The rates of the one baud list, as the help and the errors name them.
-std::string BaudRateList() {
-  std::string list;
-  for (const int rate : kBaudRates) list += (list.empty() ? "" : " ") + std::to_string(rate);
-  return list;
-}
-
 std::string Help() {
-  return R"(Usage:
-  lmk-config save FILE --port N --baud B --password P [--no-passwords]
-  lmk-config compare FILE --port N --baud B --password P
-  lmk-config restore FILE --port N --baud B --password P [--yes]
+  return R"(Использование:
+  lmk-config save FILE --port N --baud B [ПАРОЛЬ] [--no-passwords]
+  lmk-config compare FILE --port N --baud B [ПАРОЛЬ]
+  lmk-config restore FILE --port N --baud B [ПАРОЛЬ] [--yes]
   lmk-config --help | --version
 
-save      Reads every setting of groups 1 to 9 and 13 from the terminal into FILE,
-          made readable by its owner alone (mode 0600), also when it replaces a
-          file: it holds the terminal's passwords (group 7) in clear text.
-          --no-passwords leaves group 7 out.
-compare   Reads the terminal and prints each setting whose value differs from FILE.
-          A line of FILE the terminal cannot take (no such setting, a value name
-          its list does not offer) is a difference too.
-restore   Compares, prints the differences, asks, then writes only the differing
-          settings. --yes writes without asking (needed when stdin is not a terminal).
-          A file of another register family restores groups 1 to 9 and skips group 13;
-          a file without group 7 leaves the terminal's passwords as they are.
+save      Считывает из ЛМК все настройки групп 1-9 и 13 в FILE. Файл
+          доступен только владельцу (режим 0600), и когда заменяет прежний:
+          в нём пароли ЛМК (группа 7) открытым текстом. --no-passwords не
+          сохраняет группу 7.
+compare   Считывает ЛМК и выводит каждую настройку, значение которой
+          отличается от FILE. Строка FILE, которую ЛМК не может принять (нет
+          такой настройки, в списке нет такого значения), тоже различие.
+restore   Сравнивает, выводит различия, спрашивает и записывает только
+          различающиеся настройки. --yes записывает без вопроса (нужен, когда
+          stdin не терминал). Файл ФР другого семейства восстанавливает
+          группы 1-9 и пропускает группу 13; по файлу без группы 7 пароли ЛМК
+          остаются как есть.
 
-N is the port 1..16: ports/comN in the current folder when it exists, otherwise the
-built-in device of that number. P is the terminal's password, up to 8 digits.
-B is the baud rate, one of: )" +
+N - порт 1..16: ports/comN в текущей папке, если есть, иначе встроенное
+устройство с этим номером.
+B - скорость, одна из: )" +
          BaudRateList() + R"(
 
-FILE is UTF-8 text: a heading per group, one line per setting, `caption = "value"`,
-values in double quotes with \" \\ and \xNN escapes.
+ПАРОЛЬ - пароль ЛМК, до 8 цифр; берётся первый указанный из:
+  --password P          в командной строке (его видят все пользователи
+                        в списке процессов)
+  --password-file FILE  первая строка файла; файл должен быть доступен
+                        только владельцу (chmod 600 FILE)
+  LMK_PASSWORD          переменная окружения
+  запрос "Пароль ЛМК: " без эха, когда stdin - терминал
+--password и --password-file вместе не указываются.
 
-Differences go to stdout, messages to stderr in UTF-8; a progress bar is drawn on
-stderr when it is a terminal. Exit status: 0 done (saved, equal, restored),
-1 differences found, 2 a setting was not read or written or a line of FILE was
-skipped, 3 the file could not be read, written or parsed, 4 restore not confirmed,
-5 interrupted by Ctrl-C, 6 no connection with the terminal, 64 usage error.
+FILE - текст UTF-8: заголовок на группу, строка на настройку
+`caption = "value"`, значения в двойных кавычках с экранированием \" \\
+и \xNN.
+
+Параметр со значением пишется как --port 1 или --port=1; --help в любом
+месте строки выводит эту справку. Различия выводятся в stdout, сообщения -
+в stderr в UTF-8; когда stderr - терминал, рисуется индикатор хода работы.
+
+Код завершения:
+  0   выполнено (сохранено, совпадает, восстановлено)
+  1   compare нашёл различия
+  2   настройка не считана или не записана, или пропущена строка FILE
+  3   файл не прочитан, не записан или не разобран (FILE или файл пароля)
+  4   restore не подтверждён; пароль не введён
+  5   прервано (Ctrl-C)
+  6   нет связи с ЛМК (порт не открывается, нет ответа, неверный пароль)
+  64  ошибка в командной строке
 )";
 }
 
@@ -90,81 +99,92 @@ class ToolProgress : public CopyProgress {
 struct Job {
   std::string command;
   std::filesystem::path file;
-  int port = 0;
-  int baud = 0;
-  std::string password;
+  PortOptions line;
+  PasswordSource password;
   bool yes = false;
   Passwords passwords = Passwords::Saved;
 };
 
-int UsageError(const std::string& error) {
-  std::fprintf(stderr, "%s: %s\nTry 'lmk-config --help'.\n", kProgram, error.c_str());
-  return kUsageError;
-}
-
-std::optional<int> Number(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-bool IsPassword(const std::string& text) {
-  return text.size() <= 8 &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::optional<Job> ParseJob(const std::vector<std::string>& arguments, std::string& error) {
-  Job job;
-  const auto parsed = ParseToolArguments(arguments, {"--port", "--baud", "--password"},
-                                         {"--yes", "--no-passwords"}, error);
+  const auto parsed =
+      ParseToolArguments(arguments, kPortOptionNames, {"--yes", "--no-passwords"}, error);
   if (!parsed) return std::nullopt;
+  Job job;
   job.yes = parsed->Flag("--yes");
   const bool noPasswords = parsed->Flag("--no-passwords");
-  const auto port = Number(parsed->Option("--port").value_or(""));
-  const auto baud = Number(parsed->Option("--baud").value_or(""));
-  const auto password = parsed->Option("--password");
-  const bool known =
-      baud && std::find(kBaudRates.begin(), kBaudRates.end(), *baud) != kBaudRates.end();
-  if (parsed->words.size() != 2) error = "a command and one FILE are needed";
-  else if (!port || *port < 1 || *port > 16) error = "--port needs a number from 1 to 16";
-  else if (!known) error = "--baud needs one of " + BaudRateList();
-  else if (!password || !IsPassword(*password)) error = "--password needs up to 8 digits";
-  else if (job.yes && parsed->words[0] != "restore") error = "--yes goes with restore only";
-  else if (noPasswords && parsed->words[0] != "save") error = "--no-passwords goes with save only";
+  if (parsed->words.size() != 2) error = "нужны команда и один файл FILE";
+  const auto line = error.empty() ? PortOptionsOf(*parsed, error) : std::nullopt;
+  const auto password =
+      error.empty() ? ChoosePasswordSource(*parsed, std::getenv(kPasswordVariable), isatty(STDIN_FILENO) == 1, error)
+                    : std::nullopt;
+  if (!error.empty()) return std::nullopt;
+  if (job.yes && parsed->words[0] != "restore") error = "--yes - только для restore";
+  else if (noPasswords && parsed->words[0] != "save") error = "--no-passwords - только для save";
   if (!error.empty()) return std::nullopt;
   job.command = parsed->words[0];
   job.file = parsed->words[1];
-  job.port = *port;
-  job.baud = *baud;
+  job.line = *line;
   job.password = *password;
   job.passwords = noPasswords ? Passwords::LeftOut : Passwords::Saved;
   return job;
 }
 
-int ExitStatus(CopyEnd end) {
+int ExitStatusOf(CopyEnd end) {
   switch (end) {
-    case CopyEnd::Done: return kDone;
-    case CopyEnd::Differs: return kDiffers;
-    case CopyEnd::Failed: return kEntryFailed;
-    case CopyEnd::FileError: return kFileError;
-    case CopyEnd::Declined: return kDeclined;
-    case CopyEnd::Aborted: return kInterrupted;
+    case CopyEnd::Done: return kExitDone;
+    case CopyEnd::Differs: return kExitDiffers;
+    case CopyEnd::Failed: return kExitEntryFailed;
+    case CopyEnd::FileError: return kExitFileError;
+    case CopyEnd::Declined: return kExitDeclined;
+    case CopyEnd::Aborted: return kExitInterrupted;
   }
-  return kEntryFailed;
+  return kExitEntryFailed;
 }
 
-// "Установить связь" with the password; its messages are printed only when it fails.
-bool Connect(Service& service, ConsoleDialogs& dialogs, const Job& job) {
-  service.state.PortTable[1] = static_cast<std::uint8_t>(job.port);
+void Say(const std::string& utf8Text) { PrintMessage(kProgram, utf8Text); }
+
+int Interrupted() {
+  Say(TerminalText(*ResultMessage(kAborted)));
+  return kExitInterrupted;
+}
+
+// The file's own reason, before the terminal is touched: the copy reads or replaces it.
+bool FileUsable(const Job& job) {
+  const bool save = job.command == "save";
+  const auto problem = FileProblem(job.file, save ? FileUse::Replace : FileUse::Read);
+  if (problem) Say((save ? "Файл не записан: " : "Файл не прочитан: ") + job.file.string() + ": " + *problem);
+  return !problem;
+}
+
+// The password from its source, or the exit status that says why there is none.
+std::variant<std::string, int> Password(const Job& job) {
+  const PasswordTaken taken = TakePassword(job.password);
+  switch (taken.end) {
+    case PasswordEnd::Taken: return taken.password;
+    case PasswordEnd::FileError: Say(taken.message); return kExitFileError;
+    case PasswordEnd::Refused: return UsageError(kProgram, taken.message);
+    case PasswordEnd::Interrupted: return Interrupted();
+    case PasswordEnd::NotTyped: Say(taken.message); return kExitDeclined;
+  }
+  return kExitDeclined;
+}
+
+// "Установить связь" with the password; its messages are printed only when it fails, a
+// port's failure with the device and the reason.
+bool Connect(Service& service, ConsoleDialogs& dialogs, const Job& job, const std::string& password) {
+  service.state.PortTable[1] = static_cast<std::uint8_t>(job.line.port);
   service.state.PortPosition = 1;
-  service.state.BaudRate = job.baud;
-  Edit1Change(service, job.password);
+  service.state.BaudRate = job.line.baud;
+  Edit1Change(service, password);
   dialogs.Hold(true);
   BitBtn2Click(service);
   const bool connected = (service.form.*kGroupList).visible;
-  if (connected) dialogs.Forget();
+  const PortFailure failure = service.port.LastFailure();
+  if (connected || failure != PortFailure::kNone) dialogs.Forget();
   dialogs.Release();
+  if (!connected && failure != PortFailure::kNone) {
+    Say(PortFailureLine(failure, job.line.port, job.line.baud));
+  }
   return connected;
 }
 
@@ -179,36 +199,41 @@ CopyOutcome RunOnPort(Service& service, const Job& job) {
 }
 
 int RunJob(const Job& job) {
+  if (!FileUsable(job)) return kExitFileError;
+  const auto password = Password(job);
+  if (const int* status = std::get_if<int>(&password)) return *status;
   const auto line = MakeSystemLine();
   SteadyEventPump pump;
   ConsoleDialogs dialogs(kProgram, job.yes);
   Service service(*line, pump, dialogs);
-  if (!Connect(service, dialogs, job)) return kNoConnection;
-  if (service.port.OpenPort(job.port, job.baud) != 0) {
-    dialogs.ShowMessage(PortFailureMessage());
-    return kNoConnection;
+  if (!Connect(service, dialogs, job, std::get<std::string>(password))) return kExitNoConnection;
+  if (service.port.OpenPort(job.line.port, job.line.baud) != kPortOpened) {
+    Say(PortFailureLine(service.port.LastFailure(), job.line.port, job.line.baud));
+    return kExitNoConnection;
   }
   PortGuard guard(service.port);
-  return ExitStatus(RunOnPort(service, job).end);
+  const CopyOutcome outcome = RunOnPort(service, job);
+  if (outcome.end == CopyEnd::Declined && dialogs.Interrupted()) return Interrupted();
+  return ExitStatusOf(outcome.end);
 }
 
 int Run(const std::vector<std::string>& arguments) {
-  if (arguments.empty()) return UsageError("a command is needed");
-  if (arguments[0] == "--help" || arguments[0] == "-h") {
+  if (AsksForHelp(arguments)) {
     std::fputs(Help().c_str(), stdout);
-    return 0;
+    return kExitDone;
   }
+  if (arguments.empty()) return UsageError(kProgram, "не указана команда");
   if (arguments[0] == "--version") {
     std::printf("lmk-config %s\n", kVersion);
-    return 0;
+    return kExitDone;
   }
   const std::string& command = arguments[0];
   if (command != "save" && command != "compare" && command != "restore") {
-    return UsageError("unknown command " + command);
+    return UsageError(kProgram, "неизвестная команда " + command);
   }
   std::string error;
   const auto job = ParseJob(arguments, error);
-  if (!job) return UsageError(error);
+  if (!job) return UsageError(kProgram, error);
   return RunJob(*job);
 }
 

@@ -3,6 +3,8 @@
 #   bench/reports/run.sh BUILD_FOLDER [OTHER_LMK_JOURNAL]
 # Floor of a conversion: dd with 1 MiB blocks reading the journal, then copying the report
 # it produced. Floor of a summary: reading the 30 shift reports, then copying the summary.
+# The journal check (row "check", 1,000,000 records) writes nothing; it is set against the
+# conversion's floor of the same journal.
 # Every figure is the smallest of RUNS runs (default 5): a busy machine only adds time.
 # With OTHER_LMK_JOURNAL (an earlier build of the tool) its rows follow, measured in the
 # same run on the same files, and its output must be byte for byte the same.
@@ -13,7 +15,8 @@ other=${2:-}
 runs=${RUNS:-5}
 tool=$build/tools/lmk-journal
 generator=$build/bench/reports/lmk-bench-journal
-for program in "$tool" "$generator" /usr/bin/time ${other:+"$other"}; do
+checker=$build/bench/reports/lmk-bench-check
+for program in "$tool" "$generator" "$checker" /usr/bin/time ${other:+"$other"}; do
   [ -x "$program" ] || { echo "missing $program (build the tree, install 'time')" >&2; exit 1; }
 done
 
@@ -85,7 +88,7 @@ tools=("this:$tool")
 
 echo "load average before the run: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores; smallest of $runs runs"
 
-echo "Conversion (lmk-journal convert): wall time against dd reading the journal and copying the report"
+echo "Conversion (lmk-journal convert), and the journal check: wall time against dd reading the journal and copying the report"
 header
 for records in 10000 100000 1000000; do
   journal=$work/0012$(printf %04d 1).lmk
@@ -100,6 +103,10 @@ for records in 10000 100000 1000000; do
     row "$name" "$records" "$report" "$journal"
     cmp -s "$report" "$work/expected.rep" || { echo "the $name tool wrote other bytes" >&2; exit 1; }
   done
+  if [ "$records" = 1000000 ]; then
+    measure "$checker" "$journal"
+    row check "$records" /dev/null "$journal"
+  fi
   rm -f "$journal" "$report" "$work/expected.rep"
 done
 

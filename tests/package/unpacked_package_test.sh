@@ -1,48 +1,38 @@
 #!/usr/bin/env bash
 # Usage: unpacked_package_test.sh PACKAGE_DIR VERSION PROGRAM_NAME...
-# Unpacks the Debian package of VERSION (built by scripts/package.sh) into an empty folder
-# and runs every program in it with --help and --version from there. Exits 77 (skipped)
-# when no package of that version was built.
+# Unpacks the Debian package of VERSION (built by scripts/package.sh) into an empty folder,
+# looks for the files a user and the desktop need (a manual page per program), and runs
+# every program in it with --help and --version from there. Exits 77 (skipped) when no
+# package of that version was built.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-package_dir=$1
+source "$here/unpacked_package.sh" "$1" "$2"
 version=$2
 shift 2
-
-shopt -s nullglob
-debs=("$package_dir"/lmk-service_"$version"_*.deb)
-if ((${#debs[@]} == 0)); then
-  echo "no package lmk-service $version in $package_dir: scripts/package.sh builds it"
-  exit 77
-fi
-deb=${debs[0]}
-
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-dpkg -x "$deb" "$root" || { echo "FAIL: dpkg -x $deb"; exit 1; }
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 for name in "$@"; do
   [[ -x "$root/usr/bin/$name" ]] || fail "usr/bin/$name is not in the package"
 done
-for file in usr/share/applications/lmk-service.desktop \
-            usr/share/icons/hicolor/scalable/apps/lmk-service.svg \
-            usr/share/icons/hicolor/64x64/apps/lmk-service.png \
-            usr/share/doc/lmk-service/README.md; do
+doc=usr/share/doc/lmk-service
+files=(usr/share/applications/lmk-service.desktop
+       usr/share/metainfo/org.lmk_service.lmk_service.metainfo.xml
+       usr/share/icons/hicolor/scalable/apps/lmk-service.svg
+       "$doc"/README.md "$doc"/copyright "$doc"/changelog.gz
+       usr/share/bash-completion/completions/{lmk-journal,lmk-config})
+for size in 16 22 24 32 48 64 128 256; do
+  files+=(usr/share/icons/hicolor/${size}x$size/apps/lmk-service.png)
+done
+for name in "$@"; do files+=(usr/share/man/man1/"$name".1.gz); done
+for file in "${files[@]}"; do
   [[ -s "$root/$file" ]] || fail "$file is not in the package"
 done
+latest=$(zcat "$root/$doc/changelog.gz" 2>/dev/null | head -n 1)
+[[ "$latest" == "lmk-service ($version) "* ]] || fail "the changelog's latest entry is not $version: $latest"
 
 desktop="$root/usr/share/applications/lmk-service.desktop"
 grep -q '^Exec=.*exec lmk-service"$' "$desktop" || fail "the desktop entry does not start lmk-service"
 grep -q '^Icon=lmk-service$' "$desktop" || fail "the desktop entry does not show the packaged icon"
-if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
-fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n; do

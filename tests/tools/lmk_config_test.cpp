@@ -27,7 +27,7 @@ const std::string kSkipped = "6.Ставки налогов: 9.Ставка на
 
 // Every way lmk-config ends but success: its status, what it prints on stdout (the
 // differences, if any) and exactly what it says on stderr. The terminal is a simulator on
-// Com 1 with its factory tables; nothing is on Com 3.
+// Com 1 with its factory tables; Com 3 leads nowhere, Com 4 is a plain file.
 struct Failure {
   std::string name;
   std::vector<std::string> arguments;  // run in the folder that holds the files below
@@ -46,7 +46,7 @@ std::vector<std::string> OnCom(int port, std::vector<std::string> words, std::ve
   return words;
 }
 
-std::string Usage(const std::string& reason) { return "lmk-config: " + reason + "\nTry 'lmk-config --help'.\n"; }
+std::string Usage(const std::string& reason) { return "lmk-config: " + reason + "\nПодробнее: lmk-config --help\n"; }
 
 class LmkConfigFailure : public ::testing::TestWithParam<Failure> {
  protected:
@@ -55,6 +55,10 @@ class LmkConfigFailure : public ::testing::TestWithParam<Failure> {
     WriteFile(folder.path() / "refused.cfg", kRefusedRate);
     WriteFile(folder.path() / "nosuch.cfg", kNoSuchRate);
     WriteFile(folder.path() / "cp1251.cfg", kCp1251Rate);
+    std::filesystem::create_directory(folder.path() / "folder.cfg");
+    std::filesystem::create_symlink("nowhere", folder.path() / "ports" / "com3");
+    WriteFile(folder.path() / "ports" / "com4", "");
+    unsetenv("LMK_PASSWORD");
   }
 
   TempDir folder;
@@ -89,57 +93,87 @@ INSTANTIATE_TEST_SUITE_P(
                     "Записано настроек: 0\n"},
         Failure{"RestoreSkipsALine", OnCom(1, {"restore", "nosuch.cfg", "--yes"}), 2, "",
                 kLeftAsTheyAre + "\n" + kSkipped + "lmk-config: Пропущено строк файла: 1\nЗаписано настроек: 0\n"},
-        Failure{"MissingFile", OnCom(1, {"compare", "none.cfg"}), 3, "", "lmk-config: Файл не прочитан: none.cfg\n"},
+        Failure{"MissingFile", OnCom(1, {"compare", "none.cfg"}), 3, "",
+                "lmk-config: Файл не прочитан: none.cfg: нет такого файла или папки\n"},
+        Failure{"FolderForAFile", OnCom(1, {"restore", "folder.cfg", "--yes"}), 3, "",
+                "lmk-config: Файл не прочитан: folder.cfg: это папка, а не файл\n"},
         Failure{"FileInWindows1251", OnCom(1, {"restore", "cp1251.cfg", "--yes"}), 3, "",
                 "lmk-config: Ошибка в файле, строка 1: файл в кодировке Windows-1251, а нужна UTF-8\n"
                 "Ничего не записано\n"},
         Failure{"SaveIntoAMissingFolder", OnCom(1, {"save", "missing/a.cfg"}), 3, "",
-                "lmk-config: Файл не записан: missing/a.cfg\n"},
+                "lmk-config: Файл не записан: missing/a.cfg: нет папки missing\n"},
+        Failure{"SaveOverAFolder", OnCom(1, {"save", "folder.cfg"}), 3, "",
+                "lmk-config: Файл не записан: folder.cfg: это папка, а не файл\n"},
+        Failure{"SaveUnderAFile", OnCom(1, {"save", "rate.cfg/a.cfg"}), 3, "",
+                "lmk-config: Файл не записан: rate.cfg/a.cfg: часть пути - не папка\n"},
         Failure{"RestoreWithoutYesOrTerminal", OnCom(1, {"restore", "rate.cfg"}), 4, kDifference,
                 kLeftAsTheyAre +
                     "\nlmk-config: Записать в ЛМК различающиеся настройки (1)?\n"
-                    "lmk-config: no answer without a terminal; give --yes to write\n"},
+                    "lmk-config: нет ответа без терминала: чтобы записать, укажите --yes\n"},
         Failure{"InterruptedByCtrlC", OnCom(1, {"save", "a.cfg"}), 5, "",
                 "lmk-config: Не считано: 1.Кассир 1\nОперация прервана\n", true},
-        Failure{"NoTerminal", OnCom(3, {"compare", "rate.cfg"}), 6, "", "lmk-config: Ошибка инициализации порта\n"},
+        Failure{"PortLeadsNowhere", OnCom(3, {"compare", "rate.cfg"}), 6, "",
+                "lmk-config: Ошибка инициализации порта: Com 3 (ports/com3 -> nowhere): нет такого устройства\n"},
+        Failure{"PortIsAPlainFile", OnCom(4, {"compare", "rate.cfg"}), 6, "",
+                "lmk-config: Ошибка инициализации порта: Com 4 (ports/com4): "
+                "устройство не является последовательным портом\n"},
         Failure{"WrongPassword", {"compare", "rate.cfg", "--port", "1", "--baud", "9600", "--password", "1"}, 6, "",
-                "lmk-config: Не выполнено (недопустимое состояние ФР,\n"
+                "lmk-config: Не выполнено (недопустимое состояние ФР, "
                 "ошибка системы данных ЛМК или неверный пароль)\n"},
-        Failure{"NoCommand", {}, 64, "", Usage("a command is needed")},
-        Failure{"UnknownCommand", OnCom(1, {"clone", "a.cfg"}), 64, "", Usage("unknown command clone")},
-        Failure{"NoFile", OnCom(1, {"save"}), 64, "", Usage("a command and one FILE are needed")},
-        Failure{"TwoFiles", OnCom(1, {"save", "a.cfg", "b.cfg"}), 64, "", Usage("a command and one FILE are needed")},
+        Failure{"NoCommand", {}, 64, "", Usage("не указана команда")},
+        Failure{"UnknownCommand", OnCom(1, {"clone", "a.cfg"}), 64, "", Usage("неизвестная команда clone")},
+        Failure{"NoFile", OnCom(1, {"save"}), 64, "", Usage("нужны команда и один файл FILE")},
+        Failure{"TwoFiles", OnCom(1, {"save", "a.cfg", "b.cfg"}), 64, "", Usage("нужны команда и один файл FILE")},
         Failure{"PortPastSixteen", {"save", "a.cfg", "--port", "17", "--baud", "9600", "--password", "1"}, 64, "",
-                Usage("--port needs a number from 1 to 16")},
+                Usage("--port: нужен номер порта от 1 до 16")},
         Failure{"RateNotInTheList", {"save", "a.cfg", "--port", "1", "--baud", "14400", "--password", "1"}, 64, "",
-                Usage("--baud needs one of 1200 2400 4800 9600 19200 38400 57600 115200 230400")},
+                Usage("--baud: нужна одна из скоростей 1200 2400 4800 9600 19200 38400 57600 115200 230400")},
         Failure{"PasswordOfNineDigits", {"save", "a.cfg", "--port", "1", "--baud", "9600", "--password", "123456789"},
-                64, "", Usage("--password needs up to 8 digits")},
-        Failure{"NoPassword", {"save", "a.cfg", "--port", "1", "--baud", "9600"}, 64, "",
-                Usage("--password needs up to 8 digits")},
-        Failure{"YesToASave", OnCom(1, {"save", "a.cfg"}, {"--yes"}), 64, "", Usage("--yes goes with restore only")},
+                64, "", Usage("--password: не пароль ЛМК (до 8 цифр)")},
+        Failure{"NoPasswordNorTerminal", {"save", "a.cfg", "--port", "1", "--baud", "9600"}, 64, "",
+                Usage("нет пароля ЛМК: укажите --password-file FILE, переменную LMK_PASSWORD или --password P, "
+                      "либо запустите программу на терминале")},
+        Failure{"TwoPasswordOptions", OnCom(1, {"save", "a.cfg"}, {"--password-file", "pw"}), 64, "",
+                Usage("--password и --password-file вместе не указываются")},
+        Failure{"YesToASave", OnCom(1, {"save", "a.cfg"}, {"--yes"}), 64, "", Usage("--yes - только для restore")},
         Failure{"NoPasswordsToARestore", OnCom(1, {"restore", "rate.cfg"}, {"--no-passwords"}), 64, "",
-                Usage("--no-passwords goes with save only")},
+                Usage("--no-passwords - только для save")},
         Failure{"YesTwice", OnCom(1, {"restore", "rate.cfg"}, {"--yes", "--yes"}), 64, "",
-                Usage("--yes given twice")},
+                Usage("--yes указан дважды")},
+        Failure{"YesWithAValue", OnCom(1, {"restore", "rate.cfg"}, {"--yes=1"}), 64, "",
+                Usage("--yes: значение не принимается")},
         Failure{"MisspeltOption", OnCom(1, {"save", "a.cfg"}, {"--speed", "9600"}), 64, "",
-                Usage("unknown option --speed")},
-        Failure{"OptionWithoutValue", {"save", "a.cfg", "--port"}, 64, "", Usage("--port needs a value")}),
+                Usage("неизвестный параметр --speed")},
+        Failure{"MisspeltOptionWithAValue", OnCom(1, {"save", "a.cfg"}, {"--speed=9600"}), 64, "",
+                Usage("неизвестный параметр --speed")},
+        Failure{"OptionWithoutValue", {"save", "a.cfg", "--port"}, 64, "", Usage("--port: не указано значение")}),
     ParamName<Failure>);
 
-// The help names exactly the rates of the one list, and each of them is taken.
+// The help names exactly the rates of the one list, and each of them is taken; it is given
+// wherever --help stands, and it lists every exit status.
 TEST(LmkConfig, HelpNamesTheRatesItTakes) {
   TempDir folder;
+  WriteFile(folder.path() / "a.cfg", kRate);
   const ToolRun help = RunTool(LMK_CONFIG_TOOL, {"--help"}, folder.path());
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("lmk-config save FILE --port N --baud B --password P [--no-passwords]\n"),
-            std::string::npos);
-  EXPECT_NE(help.out.find("B is the baud rate, one of: 1200 2400 4800 9600 19200 38400 57600 115200 230400\n"),
+  EXPECT_EQ(help.err, "");
+  EXPECT_NE(help.out.find("lmk-config save FILE --port N --baud B [ПАРОЛЬ] [--no-passwords]\n"), std::string::npos);
+  EXPECT_NE(help.out.find("B - скорость, одна из: 1200 2400 4800 9600 19200 38400 57600 115200 230400\n"),
             std::string::npos)
       << help.out;
+  for (const char* status : {"\n  0   ", "\n  1   ", "\n  2   ", "\n  3   ", "\n  4   ", "\n  5   ", "\n  6   ",
+                             "\n  64  "}) {
+    EXPECT_NE(help.out.find(status), std::string::npos) << "exit status" << status;
+  }
+  for (const std::vector<std::string>& line :
+       {std::vector<std::string>{"restore", "--port", "99", "--help"}, std::vector<std::string>{"-h"}}) {
+    const ToolRun anywhere = RunTool(LMK_CONFIG_TOOL, line, folder.path());
+    EXPECT_EQ(anywhere.status, 0);
+    EXPECT_EQ(anywhere.out, help.out);
+  }
   for (const int rate : kBaudRates) {
     const ToolRun run = RunTool(
-        LMK_CONFIG_TOOL, {"compare", "a.cfg", "--port", "3", "--baud", std::to_string(rate), "--password", "1"},
+        LMK_CONFIG_TOOL, {"compare", "a.cfg", "--port=3", "--baud=" + std::to_string(rate), "--password=1"},
         folder.path());
     EXPECT_EQ(run.status, 6) << rate << ": " << run.err;
   }

@@ -42,7 +42,7 @@ TEST_F(LmkJournalTest, PartialJournalExitsWithItsCode) {
   const ToolRun run = Run({"convert", journal.string()});
   EXPECT_EQ(run.status, 7);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "lmk-journal: Операция не выполнена (code 7)\n");
+  EXPECT_EQ(run.err, "lmk-journal: Операция не выполнена (код 7)\n");
   EXPECT_EQ(ReadFile(report), Lines(GoldenReportLines()) + "Bad\r\n");
 }
 
@@ -88,12 +88,21 @@ void PartialJournal(const std::filesystem::path& folder) {
 void LongShiftNumber(const std::filesystem::path& folder) {
   WriteFile(folder / "00120044.rep", Lines({"#", "12", "1234567"}));
 }
-
-std::string Usage(const std::string& reason) {
-  return "lmk-journal: " + reason + "\nTry 'lmk-journal --help'.\n";
+void JournalAndReportFolder(const std::filesystem::path& folder) {
+  Journal(folder);
+  std::filesystem::create_directory(folder / "00120045.rep");
+}
+void ShiftReport44(const std::filesystem::path& folder) { WriteShiftReport(folder, 44, {ReportLine(1, 44)}); }
+void SummaryFolder(const std::filesystem::path& folder) {
+  ShiftReport44(folder);
+  std::filesystem::create_directory(folder / "0012_lmk.rep");
 }
 
-const std::string kNotDone = "lmk-journal: Операция не выполнена (code 7)\n";
+std::string Usage(const std::string& reason) {
+  return "lmk-journal: " + reason + "\nПодробнее: lmk-journal --help\n";
+}
+
+const std::string kNotDone = "lmk-journal: Операция не выполнена (код 7)\n";
 
 class LmkJournalFailure : public LmkJournalTest, public ::testing::WithParamInterface<Failure> {};
 
@@ -123,51 +132,76 @@ INSTANTIATE_TEST_SUITE_P(
     Statuses, LmkJournalFailure,
     ::testing::Values(
         Failure{"InternalError", LongShiftNumber, Summary({"44", "--state", "0", "--range", "44-44"}), 6,
-                "lmk-journal: Внутренняя ошибка (code 6)\n"},
+                "lmk-journal: Внутренняя ошибка (код 6)\n"},
         Failure{"MissingJournal", Nothing, {"convert", "00120045.lmk"}, 7,
-                "lmk-journal: Не могу открыть файл \n(00120045.lmk)\n" + kNotDone},
+                "lmk-journal: Не могу открыть файл (00120045.lmk): нет такого файла или папки\n" + kNotDone},
+        Failure{"JournalUnderAFile", Journal, {"convert", "00120045.lmk/00120045.lmk"}, 7,
+                "lmk-journal: Не могу открыть файл (00120045.lmk/00120045.lmk): часть пути - не папка\n" + kNotDone},
         Failure{"UnwritableReport", Journal, {"convert", "00120045.lmk", "--output", "missing/00120045.rep"}, 7,
-                "lmk-journal: Не могу создать файл \n(missing/00120045.rep)\n" + kNotDone},
+                "lmk-journal: Не могу создать файл (missing/00120045.rep): нет папки missing\n" + kNotDone},
+        Failure{"ReportIsAFolder", JournalAndReportFolder, {"convert", "00120045.lmk"}, 7,
+                "lmk-journal: Не могу создать файл (00120045.rep): это папка, а не файл\n" + kNotDone},
+        Failure{"JournalWithoutExtension", Nothing, {"convert", "noext"}, 7,
+                "lmk-journal: Неверное имя файла ЭЖ (noext): нужно расширение из трёх символов, например .lmk\n" +
+                    kNotDone},
         Failure{"PartialJournal", PartialJournal, {"convert", "00120045.prt"}, 7,
-                "lmk-journal: Ошибка структуры исходного файла \n(00120045.prt)\n" + kNotDone},
+                "lmk-journal: Ошибка структуры исходного файла (00120045.prt)\n" + kNotDone},
+        Failure{"SummaryShiftMissingInTheRange", ShiftReport44, Summary({"45", "--state", "0", "--range", "43-45"}), 7,
+                "lmk-journal: Не могу открыть файл (./00120043.rep): нет такого файла или папки\n" + kNotDone},
+        Failure{"SummaryIntoAFolder", SummaryFolder, Summary({"45", "--state", "0", "--range", "44-44"}), 7,
+                "lmk-journal: Не могу cоздать файл (./0012_lmk.rep): это папка, а не файл\n" + kNotDone},
         Failure{"SummaryWithoutFiles", Nothing, Summary({"0045", "--state", "0"}), 7,
                 "lmk-journal: Нет файлов для обработки\n" + kNotDone},
         Failure{"NoShiftClosedYet", Nothing, Summary({"0", "--state", "0"}), 7, kNotDone},
         Failure{"InterruptedByCtrlC", Journal, {"convert", "00120045.lmk"}, 8,
-                "lmk-journal: Операция прервана (code 8)\n", true},
-        Failure{"NoCommand", Nothing, {}, 64, Usage("a command is needed")},
-        Failure{"UnknownCommand", Nothing, {"explode"}, 64, Usage("unknown command explode")},
-        Failure{"ConvertWithoutJournal", Nothing, {"convert"}, 64, Usage("convert takes one journal file")},
+                "lmk-journal: Операция прервана (код 8)\n", true},
+        Failure{"NoCommand", Nothing, {}, 64, Usage("не указана команда")},
+        Failure{"UnknownCommand", Nothing, {"explode"}, 64, Usage("неизвестная команда explode")},
+        Failure{"ConvertWithoutJournal", Nothing, {"convert"}, 64, Usage("convert: нужен один файл ЭЖ")},
         Failure{"ConvertOfTwoJournals", Nothing, {"convert", "a.lmk", "b.lmk"}, 64,
-                Usage("convert takes one journal file")},
+                Usage("convert: нужен один файл ЭЖ")},
         Failure{"MisspeltOption", Nothing, {"convert", "a.lmk", "--outptu", "x"}, 64,
-                Usage("unknown option --outptu")},
-        Failure{"OptionWithoutValue", Nothing, {"convert", "a.lmk", "--output"}, 64, Usage("--output needs a value")},
+                Usage("неизвестный параметр --outptu")},
+        Failure{"OptionWithoutValue", Nothing, {"convert", "a.lmk", "--output"}, 64, Usage("--output: не указано значение")},
+        Failure{"OptionWithItsValueJoinedTwice", Nothing, {"convert", "a.lmk", "--output=x", "--output=y"}, 64,
+                Usage("--output указан дважды")},
         Failure{"OptionTwice", Nothing, {"convert", "a.lmk", "--output", "x", "--output", "y"}, 64,
-                Usage("--output given twice")},
+                Usage("--output указан дважды")},
         Failure{"ReportOverJournal", Journal, {"convert", "00120045.lmk", "--output", "./00120045.lmk"}, 64,
-                Usage("the report would overwrite the journal")},
+                Usage("отчёт записался бы поверх ЭЖ")},
         Failure{"SummaryWithAWord", Nothing, {"summary", "x", "--folder", "."}, 64,
-                Usage("summary takes options only")},
+                Usage("summary принимает только параметры")},
         Failure{"SummaryMissingOptions", Nothing, {"summary", "--folder", "."}, 64,
-                Usage("summary needs --folder, --terminal, --shift and --state")},
+                Usage("summary: нужны --folder, --terminal, --shift и --state")},
         Failure{"TerminalNotAPlainName", Nothing,
                 {"summary", "--folder", ".", "--terminal", "../0012", "--shift", "1", "--state", "0"}, 64,
-                Usage("--terminal must be a plain name")},
+                Usage("--terminal: нужно простое имя, без папок")},
         Failure{"ShiftPastTheLast", Nothing, Summary({"65536", "--state", "0"}), 64,
-                Usage("--shift must be a shift number")},
+                Usage("--shift: нужен номер смены до 65535")},
         Failure{"StateOfTwoCharacters", Nothing, Summary({"1", "--state", "00"}), 64,
-                Usage("--state must be one character")},
+                Usage("--state: нужен один символ")},
         Failure{"RangeBackwards", Nothing, Summary({"1", "--state", "0", "--range", "5-4"}), 64,
-                Usage("--range must be N-M with 1 <= N <= M <= 65535")}),
+                Usage("--range: нужно N-M, 1 <= N <= M <= 65535")}),
     ParamName<Failure>);
 
 TEST_F(LmkJournalTest, HelpAndVersion) {
   const ToolRun help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("lmk-journal convert JOURNAL [--output REPORT]"), std::string::npos);
-  EXPECT_NE(help.out.find("Exit status"), std::string::npos);
+  for (const char* status : {"\n  0   ", "\n  6   ", "\n  7   ", "\n  8   ", "\n  64  "}) {
+    EXPECT_NE(help.out.find(status), std::string::npos) << "exit status" << status;
+  }
+  EXPECT_EQ(Run({"convert", "x.lmk", "--output", "y", "--help"}).out, help.out) << "--help anywhere";
   EXPECT_EQ(Run({"--version"}).status, 0);
+}
+
+TEST_F(LmkJournalTest, OptionWithItsValueJoined) {
+  WriteFile(journal, GoldenJournal());
+  const auto chosen = folder.path() / "shift.txt";
+  const ToolRun run = Run({"convert", "--output=" + chosen.string(), journal.string()});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, chosen.string() + "\n");
+  EXPECT_EQ(ReadFile(chosen), Lines(GoldenReportLines()));
 }
 
 }  // namespace
