@@ -15,9 +15,8 @@ namespace {
 
 constexpr std::size_t kSlotWidth = 6;
 constexpr std::size_t kCodeWidth = 8;
-constexpr std::size_t kDataPosition = 5;
-constexpr std::size_t kReadAnswerLength = kDataPosition + kGoodsImageSize + 2;
-constexpr std::size_t kFindAnswerLength = kDataPosition + kSlotWidth + 2;
+constexpr std::size_t kReadAnswerLength = kAnswerDataPosition + kGoodsImageSize + 2;
+constexpr std::size_t kFindAnswerLength = kAnswerDataPosition + kSlotWidth + 2;
 constexpr std::size_t kFirstRecordPiece = 16;
 
 // A number field: at most `width` characters, digits and blanks only.
@@ -80,7 +79,7 @@ int FindGoodsCode(Service& service, std::string_view code, std::string& number) 
   if (result != kOk) return result;
   const auto frame = service.link.LastFrame();
   if (frame.size() < kFindAnswerLength) return kInternalError;
-  const std::string slot(frame.begin() + kDataPosition, frame.begin() + kDataPosition + kSlotWidth);
+  const std::string slot(frame.begin() + kAnswerDataPosition, frame.begin() + kAnswerDataPosition + kSlotWidth);
   // Only the terminal's CAN says "no such code"; an answer that makes no sense is no answer.
   if (!IsDigitRun(slot)) return kInternalError;
   number = slot;
@@ -112,8 +111,8 @@ int ReadGoodsRecord(Service& service, std::string_view number, GoodsRecord& reco
   // Anything but a whole record (a short answer, a second status frame) is never taken.
   const auto frame = service.link.LastFrame();
   if (frame.size() != kReadAnswerLength) return kInternalError;
-  const std::string image(frame.begin() + kDataPosition,
-                          frame.begin() + kDataPosition + kGoodsImageSize);
+  const std::string image(frame.begin() + kAnswerDataPosition,
+                          frame.begin() + kAnswerDataPosition + kGoodsImageSize);
   if (raw != nullptr) *raw = image;
   switch (DecodeGoodsImage(image, record)) {
     case ImageState::kLive: return kOk;
