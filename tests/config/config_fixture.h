@@ -5,7 +5,7 @@
 
 #include "check_byte.h"
 #include "config_operations.h"
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "cp1251.h"
 #include "result_messages.h"
 #include "selected_port.h"

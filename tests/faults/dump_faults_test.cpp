@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "cp1251.h"
 #include "journal_generator.h"
 #include "rom_dump.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "journal_conversion.h"
 #include "journal_fixtures.h"
 #include "report_operations.h"

@@ -8,7 +8,7 @@
 #include "barcode_form.h"
 #include "barcode_window.h"
 #include "check_byte.h"
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "cp1251.h"
 #include "table_handlers.h"
 

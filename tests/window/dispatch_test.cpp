@@ -1,7 +1,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "cp1251.h"
 
 namespace lmk::test {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "check_byte.h"
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "cp1251.h"
 
 namespace lmk::test {
