@@ -54,9 +54,8 @@ void WarnUnknownLines(const ConfigCopy& file, const std::vector<ConfigEntry>& en
 // A list entry takes only the names its list offers under the terminal's register.
 bool Offered(const ConfigEntry& entry, int model, const std::string& text) {
   ServiceState state;
-  state.RegisterModel = model;
   ChooseConfigEntry(state, entry);
-  const auto names = EntryValueNames(state);
+  const auto names = EntryValueNames(state, model);
   return !names || std::find(names->begin(), names->end(), text) != names->end();
 }
 

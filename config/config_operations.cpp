@@ -110,7 +110,7 @@ Compared ReadAndCompare(Service& service, const std::filesystem::path& file,
                         CopyProgress& progress, Operation operation) {
   const auto copy = LoadCopy(service, file);
   if (!copy) return {{CopyEnd::FileError, 0}, std::nullopt};
-  const auto entries = EntriesToCompare(*copy, service.state.RegisterModel);
+  const auto entries = EntriesToCompare(*copy, service.session.RegisterModel);
   ConfigCopy terminal;
   const CopyStop stop = ReadTerminalCopy(service, entries, progress, terminal);
   if (stop.code != kOk) return {ReadFailure(service, stop), std::nullopt};
@@ -149,7 +149,7 @@ CopyOutcome SaveConfig(Service& service, const std::filesystem::path& file, cons
   CopyFileWriter writer(file);
   const std::string notWritten = cp1251("Файл не записан: ") + FileName(file);
   if (!writer.Ready()) return Say(service, CopyEnd::FileError, notWritten);
-  auto entries = AllConfigEntries(service.state.RegisterModel);
+  auto entries = AllConfigEntries(service.session.RegisterModel);
   if (passwords == Passwords::LeftOut) {
     std::erase_if(entries, [](const ConfigEntry& e) { return e.group == kPasswords; });
   }

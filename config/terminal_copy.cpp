@@ -16,8 +16,8 @@ ConfigGroup& GroupOf(ConfigCopy& copy, int group) {
 }
 
 bool Aborted(Service& service, CopyProgress& progress) {
-  if (service.state.AbortFlag != 0 || progress.AbortRequested()) {
-    service.state.AbortFlag = 0;
+  if (service.session.AbortFlag != 0 || progress.AbortRequested()) {
+    service.session.AbortFlag = 0;
     return true;
   }
   return false;
@@ -25,14 +25,14 @@ bool Aborted(Service& service, CopyProgress& progress) {
 
 // An abortable wait that heard "Прервать" ends as a refusal; it is an abort.
 ResultCode Heard(Service& service, ResultCode code) {
-  return service.state.AbortFlag != 0 ? kAborted : code;
+  return service.session.AbortFlag != 0 ? kAborted : code;
 }
 
 }  // namespace
 
 CopyStop ReadTerminalCopy(Service& service, const std::vector<ConfigEntry>& entries,
                           CopyProgress& progress, ConfigCopy& copy) {
-  copy.model = service.state.RegisterModel;
+  copy.model = service.session.RegisterModel;
   const int total = static_cast<int>(entries.size());
   progress.Started(false, total);
   for (int i = 0; i < total; ++i) {

@@ -56,7 +56,7 @@ void WindowCopyProgress::EntryDone(int done, int total) {
 
 bool WindowCopyProgress::AbortRequested() {
   service_.pump.ProcessEvents();
-  return service_.state.AbortFlag != 0;
+  return service_.session.AbortFlag != 0;
 }
 
 int ConfigWindowOperation::Run(Service& service) {

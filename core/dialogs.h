@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "conversation.h"
+
 namespace lmk {
 
 // What a file dialog offers. Texts are Windows-1251.
@@ -17,13 +19,9 @@ struct FileDialogRequest {
   bool newNameAllowed = false;
 };
 
-// Message boxes and the file dialog. Texts are Windows-1251; "\r" breaks a line.
-class Dialogs {
+// The window's message boxes, and its file dialog. Texts are Windows-1251.
+class Dialogs : public Conversation {
  public:
-  virtual ~Dialogs() = default;
-  virtual void ShowMessage(const std::string& text) = 0;
-  // Yes/No box with a title; true for Yes.
-  virtual bool Ask(const std::string& text, const std::string& title) = 0;
   // The chosen file's full name; nullopt when cancelled. Asks no overwrite question:
   // a caller that writes decides that itself.
   virtual std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) = 0;

@@ -9,8 +9,8 @@
 
 namespace lmk {
 
-// The program-wide state. The open port and the receive state live in `Service`'s
-// Port and Link.
+// The main window's state. The open port, the receive state, the AbortFlag and what the
+// identification learned live in the session.
 struct ServiceState {
   std::filesystem::path WorkingFolder;
   std::string ValueText;  // copy of Edit1's text
@@ -21,9 +21,6 @@ struct ServiceState {
   int EntryIndex = 0;
   int SettingNumber = 0;
   int FieldNumber = 1;
-  int RegisterModel = 0;
-  std::uint8_t RegisterMode = 0;
-  int AbortFlag = 0;
   std::string BarcodePrefix1;  // barcode-prefix texts exchanged with the barcode window
   std::string BarcodePrefix2;
   int BarcodeDone = 0;  // completion flag of the barcode window

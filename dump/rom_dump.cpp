@@ -20,7 +20,7 @@ constexpr unsigned kProgressEvery = 151;
 std::string Unloaded(unsigned count) { return cp1251("Выгружено: ") + std::to_string(count); }
 
 bool AbortRequested(Service& service) {
-  if (service.state.AbortFlag != 1) return false;
+  if (service.session.AbortFlag != 1) return false;
   service.dialogs.ShowMessage(cp1251("Операция прервана"));
   service.link.AcknowledgeAndDrain();
   return true;
@@ -31,7 +31,7 @@ bool AwaitStartByte(Service& service) {
   for (;;) {
     PumpWait(service.pump, 0);
     if (AbortRequested(service)) {
-      service.state.AbortFlag = 0;
+      service.session.AbortFlag = 0;
       return false;
     }
     std::uint8_t byte = 0;
@@ -102,7 +102,7 @@ void Transfer(Service& service) {
 
 void BitBtn10Click(Service& service) {
   auto& form = service.form;
-  service.state.AbortFlag = 0;
+  service.session.AbortFlag = 0;
   if (OpenSelectedPort(service) != kPortOpened) {
     service.dialogs.ShowMessage(PortFailureMessage());
     return;
@@ -122,7 +122,7 @@ void BitBtn10Click(Service& service) {
   service.port.ClosePort();
   Hide(form, {&MainForm::Label8, &MainForm::Label9, &MainForm::BitBtn6});
   Show(form, {&MainForm::BitBtn10, &MainForm::BitBtn1, &MainForm::BitBtn2});
-  service.state.AbortFlag = 0;
+  service.session.AbortFlag = 0;
 }
 
 }  // namespace lmk

@@ -5,7 +5,7 @@
 set(LMK_FUZZ_TARGETS
   frame_collector:lmk_core:1100
   await_answer:lmk_core:1100
-  identification_answer:lmk_console:300
+  identification_answer:lmk_window:300
   table_answer:lmk_tables:600
   goods_record:lmk_goods:600
   tov_file:lmk_goods:2048
@@ -13,7 +13,7 @@ set(LMK_FUZZ_TARGETS
   journal_reply:lmk_journal:300
   journal_conversion:lmk_reports:2048
   shift_summary:lmk_reports:4096
-  settings_file:lmk_console:8
+  settings_file:lmk_window:8
   config_text:lmk_config:4096
 )
 set(LMK_FUZZ_DIR ${CMAKE_SOURCE_DIR}/fuzz)

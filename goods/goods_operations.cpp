@@ -90,7 +90,7 @@ int GoodsOperations::Unload(Service& service) {
 }
 
 int GoodsOperations::Clear(Service& service) {
-  if (IsShiftOpen(service.state)) {
+  if (IsShiftOpen(service.session)) {
     service.dialogs.ShowMessage(goods_text::kShiftOpen);
     return kNotDone;
   }
@@ -106,7 +106,7 @@ int GoodsOperations::Add(Service& service) {
   // Only the terminal's CAN says the code is new; any other failure ends the add.
   if (found != kOk && found != kRefusedCan) return found;
   const bool exists = found == kOk;
-  if (exists && IsShiftOpen(service.state)) {
+  if (exists && IsShiftOpen(service.session)) {
     service.dialogs.ShowMessage(goods_text::kShiftOpenCodeExists);
     return kNotDone;
   }

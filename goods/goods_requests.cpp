@@ -15,9 +15,8 @@ namespace {
 
 constexpr std::size_t kSlotWidth = 6;
 constexpr std::size_t kCodeWidth = 8;
-constexpr std::size_t kDataPosition = 5;
-constexpr std::size_t kReadAnswerLength = kDataPosition + kGoodsImageSize + 2;
-constexpr std::size_t kFindAnswerLength = kDataPosition + kSlotWidth + 2;
+constexpr std::size_t kReadAnswerLength = kAnswerDataPosition + kGoodsImageSize + 2;
+constexpr std::size_t kFindAnswerLength = kAnswerDataPosition + kSlotWidth + 2;
 constexpr std::size_t kFirstRecordPiece = 16;
 
 // A number field: at most `width` characters, digits and blanks only.
@@ -44,7 +43,7 @@ int Send(Service& service, std::string_view command, std::string_view data, std:
 // An abort inside the abortable wait is the user's, not the terminal's refusal.
 int AbortableAnswer(Service& service) {
   const int result = service.link.AwaitAnswerAbortable();
-  if (result == kRefusedNak && service.state.AbortFlag == 1) return kAborted;
+  if (result == kRefusedNak && service.session.AbortFlag == 1) return kAborted;
   return result;
 }
 
@@ -85,7 +84,7 @@ int FindGoodsCode(Service& service, std::string_view code, std::string& number) 
   if (result != kOk) return result;
   const auto frame = service.link.LastFrame();
   if (frame.size() < kFindAnswerLength) return kInternalError;
-  const std::string slot(frame.begin() + kDataPosition, frame.begin() + kDataPosition + kSlotWidth);
+  const std::string slot(frame.begin() + kAnswerDataPosition, frame.begin() + kAnswerDataPosition + kSlotWidth);
   // Only the terminal's CAN says "no such code"; an answer that makes no sense is no answer.
   if (!IsDigitRun(slot)) return kInternalError;
   number = slot;
@@ -118,8 +117,8 @@ int ReadGoodsRecord(Service& service, std::string_view number, GoodsRecord& reco
   // Anything but a whole record (a short answer, a second status frame) is never taken.
   const auto frame = service.link.LastFrame();
   if (frame.size() != kReadAnswerLength) return kInternalError;
-  const std::string image(frame.begin() + kDataPosition,
-                          frame.begin() + kDataPosition + kGoodsImageSize);
+  const std::string image(frame.begin() + kAnswerDataPosition,
+                          frame.begin() + kAnswerDataPosition + kGoodsImageSize);
   if (raw != nullptr) *raw = image;
   switch (DecodeGoodsImage(image, record)) {
     case ImageState::kLive: return kOk;

@@ -76,7 +76,7 @@ int CopySlots(Service& service, OutputFile& file, const std::string& shown, std:
   GoodsRecord record;
   std::string raw;
   for (std::uint64_t k = first; k <= last; ++k) {
-    if (service.state.AbortFlag == 1) {
+    if (service.session.AbortFlag == 1) {
       file.Close();
       service.link.AcknowledgeAndDrain();
       return kAborted;

@@ -60,7 +60,7 @@ void LoadSession::StartCheck() {
 
 std::optional<int> LoadSession::ClearIfAsked() {
   if (!clear) return std::nullopt;
-  if (IsShiftOpen(service_.state)) {
+  if (IsShiftOpen(service_.session)) {
     service_.dialogs.ShowMessage(goods_text::kClearWithShift);
     return kNotDone;
   }
@@ -80,7 +80,7 @@ void LoadSession::StartLoad() {
 }
 
 std::optional<int> LoadSession::AbortIfAsked() {
-  if (service_.state.AbortFlag != 1) return std::nullopt;
+  if (service_.session.AbortFlag != 1) return std::nullopt;
   reader_.Close();
   service_.link.AcknowledgeAndDrain();
   return kAborted;
@@ -120,7 +120,7 @@ int LoadSession::Finish() {
   HideProgress();
   const int ended = SendEndOfLoad(service_, true);
   // "Прервать" cut the confirmation wait short; the wait has acknowledged and drained.
-  if (ended == kInternalError && service_.state.AbortFlag == 1) return kAborted;
+  if (ended == kInternalError && service_.session.AbortFlag == 1) return kAborted;
   if (ended == kRefusedCan) return kAbortedGoodsFull;
   if (ended != kOk || faultySkipped == 0) return ended;
   service_.dialogs.ShowMessage(*ResultMessage(kOk) + goods_text::kSkippedFaulty +

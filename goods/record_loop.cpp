@@ -35,7 +35,7 @@ class RecordLoop {
 
   int Run() {
     for (;;) {
-      if (service_.state.AbortFlag == 1) {
+      if (service_.session.AbortFlag == 1) {
         service_.link.AcknowledgeAndDrain();
         return kAborted;
       }
@@ -96,7 +96,7 @@ class RecordLoop {
   }
 
   int Delete() {
-    if (IsShiftOpen(service_.state)) {
+    if (IsShiftOpen(service_.session)) {
       service_.dialogs.ShowMessage(goods_text::kShiftOpen);
       return kNotDone;
     }
@@ -105,7 +105,7 @@ class RecordLoop {
   }
 
   int Save() {
-    if (IsShiftOpen(service_.state)) {
+    if (IsShiftOpen(service_.session)) {
       service_.dialogs.ShowMessage(goods_text::kShiftOpen);
       return kNotDone;
     }

@@ -61,10 +61,10 @@ int RunEntry(Service& service, JournalClock& clock) {
 }  // namespace
 
 int RunJournalOperation(Service& service, JournalClock& clock) {
-  service.state.AbortFlag = 0;
+  service.session.AbortFlag = 0;
   const int result = RunEntry(service, clock);
   Hide(service.form, {&MainForm::Label5});
-  service.state.AbortFlag = 0;
+  service.session.AbortFlag = 0;
   return result;
 }
 

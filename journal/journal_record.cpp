@@ -5,14 +5,13 @@
 #include "frame.h"
 #include "journal_requests.h"
 #include "result_codes.h"
+#include "texts.h"
 
 namespace lmk {
 
 namespace {
 
-constexpr std::size_t kDataPosition = 5;
 constexpr std::size_t kFrameTail = 2;  // ETX and check byte
-constexpr std::size_t kLineLimit = 100;
 constexpr std::size_t kNumberWidth = 6;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -21,8 +20,8 @@ bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }  // namespace
 
 std::string AnswerData(std::span<const std::uint8_t> frame) {
-  if (frame.size() == kStatusFrameLength || frame.size() < kDataPosition + kFrameTail) return {};
-  const auto data = frame.subspan(kDataPosition, frame.size() - kDataPosition - kFrameTail);
+  if (frame.size() == kStatusFrameLength || frame.size() < kAnswerDataPosition + kFrameTail) return {};
+  const auto data = frame.subspan(kAnswerDataPosition, frame.size() - kAnswerDataPosition - kFrameTail);
   return std::string(data.begin(), data.end());
 }
 
@@ -39,7 +38,7 @@ std::optional<std::string> RecordOf(std::span<const std::uint8_t> frame) {
 
 std::string RecordLine(const std::string& record) {
   const std::size_t cut = record.find_first_of(std::string{static_cast<char>(kEtx), kEndRecordType});
-  return record.substr(0, std::min(cut, kLineLimit));
+  return record.substr(0, std::min(cut, kJournalLineLimit));
 }
 
 std::optional<int> ReceiptNumberOf(const std::string& record) {

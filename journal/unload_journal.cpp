@@ -23,7 +23,7 @@ void ShowProgress(Service& service, const JournalInfo& info) {
   form.Label9.caption = cp1251("Начало выполнения");
   Show(form, {&MainForm::Label8, &MainForm::Label9, &MainForm::BitBtn6});
   Hide(form, {&MainForm::Edit1, &MainForm::nastr});
-  service.state.AbortFlag = 0;
+  service.session.AbortFlag = 0;
 }
 
 // A new receipt shows when the last digit of its number changes.
@@ -43,7 +43,7 @@ struct Outcome {
 Outcome ReadRecords(Service& service, JournalWriter& writer, int first, int last) {
   char lastDigit = '\0';
   for (int n = first; n <= last; ++n) {
-    if (service.state.AbortFlag != 0) {
+    if (service.session.AbortFlag != 0) {
       service.link.AcknowledgeAndDrain();
       return {kAborted};
     }

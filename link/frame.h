@@ -17,6 +17,9 @@ inline constexpr std::uint8_t kStatusB = 'B';
 inline constexpr std::uint8_t kStatusF = 'F';
 
 inline constexpr std::size_t kStatusFrameLength = 8;
+// Where the data of an answer frame starts: after STX, the length and the two command bytes,
+// and the "0" every answer begins its data with.
+inline constexpr std::size_t kAnswerDataPosition = 5;
 inline constexpr std::size_t kChecksumScanLimit = 600;
 
 struct Checksum {

@@ -21,17 +21,17 @@ Outcome ConvertChosenJournal(Service& service) {
   if (!std::filesystem::exists(*journal, error) && !error) return {kNotDone, {}};
   std::filesystem::path report;
   if (Outcome refused = CheckJournalName(*journal, report); refused.code != kOk) return refused;
-  WindowProgress progress(service);
+  ReportWindowProgress progress(service);
   return ConvertJournalFile(*journal, report, progress);
 }
 
 }  // namespace
 
 int ConvertJournal(Service& service) {
-  service.state.AbortFlag = 0;
+  service.session.AbortFlag = 0;
   const Outcome outcome = ConvertChosenJournal(service);
   if (!outcome.message.empty()) service.dialogs.ShowMessage(outcome.message);
-  service.state.AbortFlag = 0;
+  service.session.AbortFlag = 0;
   return outcome.code;
 }
 

@@ -3,10 +3,11 @@
 #include <cstddef>
 #include <string_view>
 
+#include "texts.h"
+
 namespace lmk {
 
 // How the conversion reads the lines of a journal file; the check foretells it with the same.
-inline constexpr std::size_t kJournalLineLimit = 100;  // characters of a line, its LF counted
 inline constexpr std::size_t kJournalHeaderLines = 5;
 inline constexpr std::size_t kJournalBlockLines = 500;  // lines up to a receipt end, at most
 inline constexpr std::size_t kJournalTypePosition = 6;

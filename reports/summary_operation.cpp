@@ -68,10 +68,10 @@ int RunSummary(Service& service, JournalInfoSource& source) {
 }  // namespace
 
 int BuildSummaryReport(Service& service, JournalInfoSource& source) {
-  service.state.AbortFlag = 0;
+  service.session.AbortFlag = 0;
   const int result = RunSummary(service, source);
   Hide(service.form, {&MainForm::Label8, &MainForm::Label9});
-  service.state.AbortFlag = 0;
+  service.session.AbortFlag = 0;
   return result;
 }
 

@@ -5,19 +5,19 @@
 
 namespace lmk {
 
-void WindowProgress::Pump() {
+void ReportWindowProgress::Pump() {
   service_.pump.ProcessEvents();
   lastPump_ = service_.pump.TickMs();
   pumped_ = true;
 }
 
-void WindowProgress::Advanced(std::uint64_t, std::uint64_t) {
+void ReportWindowProgress::Advanced(std::uint64_t, std::uint64_t) {
   if (!pumped_ || service_.pump.TickMs() - lastPump_ >= kPumpIntervalMs) Pump();
 }
 
-bool WindowProgress::AbortRequested() {
-  if (service_.state.AbortFlag == 0) return false;
-  service_.state.AbortFlag = 0;
+bool ReportWindowProgress::AbortRequested() {
+  if (service_.session.AbortFlag == 0) return false;
+  service_.session.AbortFlag = 0;
   return true;
 }
 

@@ -11,11 +11,11 @@ namespace lmk {
 // The window stays alive during file work: events run between blocks, though at most
 // every few tens of milliseconds so that a large file is not slowed down by the event
 // loop. "Прервать" is heard through the `AbortFlag`, which is cleared when noticed.
-class WindowProgress : public WorkProgress {
+class ReportWindowProgress : public WorkProgress {
  public:
   static constexpr std::uint32_t kPumpIntervalMs = 25;
 
-  explicit WindowProgress(Service& service) : service_(service) {}
+  explicit ReportWindowProgress(Service& service) : service_(service) {}
   void Advanced(std::uint64_t done, std::uint64_t total) override;
   bool AbortRequested() override;
 
@@ -29,10 +29,10 @@ class WindowProgress : public WorkProgress {
 };
 
 // The summary's progress labels: the terminal, then the shift being joined.
-class SummaryWindowProgress : public WindowProgress {
+class SummaryWindowProgress : public ReportWindowProgress {
  public:
   SummaryWindowProgress(Service& service, std::string terminal)
-      : WindowProgress(service), terminal_(std::move(terminal)) {}
+      : ReportWindowProgress(service), terminal_(std::move(terminal)) {}
   void Started() override;
   void ShiftStarted(int shift) override;
 

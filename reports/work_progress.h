@@ -20,7 +20,7 @@ class WorkProgress {
 };
 
 // For work nobody watches.
-class SilentProgress : public WorkProgress {
+class SilentWorkProgress : public WorkProgress {
  public:
   void Advanced(std::uint64_t, std::uint64_t) override {}
   bool AbortRequested() override { return false; }

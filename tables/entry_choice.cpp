@@ -68,7 +68,7 @@ void ChooseRegisterSetting(Service& service, int index) {
   form.nastr.items.clear();
   form.nastr.selected = -1;
   Edit1Change(service, "");
-  const int model = service.state.RegisterModel;
+  const int model = service.session.RegisterModel;
   if (!HasRegisterFamily(model)) return;
   const RegisterEntryKind kind = RegisterEntryKindOf(model, index);
   const bool command = kind == RegisterEntryKind::Command;

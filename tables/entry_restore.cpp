@@ -38,8 +38,8 @@ void ShowEditor(MainForm& form, const ServiceState& state) {
 }
 
 // Print and factory entries: only the write button has something to do.
-bool CannotBeRead(const ServiceState& state) {
-  return IsCommandEntry(state.TableGroup, state.RegisterModel, state.EntryIndex);
+bool CannotBeRead(const ServiceState& state, int model) {
+  return IsCommandEntry(state.TableGroup, model, state.EntryIndex);
 }
 
 bool WriteButtonShown(const ServiceState& state) {
@@ -63,7 +63,7 @@ void RestoreEntryControls(Service& service) {
   Hide(form, {kWaitLabel});
   form.Label10.visible = IsRulerGroup(state.TableGroup);
   ShowEditor(form, state);
-  if (CannotBeRead(state)) {
+  if (CannotBeRead(state, service.session.RegisterModel)) {
     Edit1Change(service, "");
     Hide(form, {kReadButton, kValueField, kValueList});
   }

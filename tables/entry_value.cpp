@@ -40,7 +40,7 @@ std::optional<std::string> ShownSetting(Service& service, const std::string& val
 std::optional<std::string> ShownRegister(Service& service, const std::string& value) {
   auto& form = service.form;
   const RegisterShowing shown =
-      ShowRegisterSettingValue(form, service.state.RegisterModel, service.state.EntryIndex, value);
+      ShowRegisterSettingValue(form, service.session.RegisterModel, service.state.EntryIndex, value);
   if (shown != kRegisterShown) return std::nullopt;
   Edit1Change(service, form.Edit1.caption);
   return EditorText(form, !form.nastr.items.empty());
@@ -48,7 +48,7 @@ std::optional<std::string> ShownRegister(Service& service, const std::string& va
 
 bool PutListName(Service& service, const std::string& text) {
   auto& nastr = service.form.nastr;
-  nastr.items = EntryValueNames(service.state).value_or(std::vector<std::string>{});
+  nastr.items = EntryValueNames(service.state, service.session.RegisterModel).value_or(std::vector<std::string>{});
   const auto found = std::find(nastr.items.begin(), nastr.items.end(), text);
   nastr.selected = found == nastr.items.end() ? -1 : static_cast<int>(found - nastr.items.begin());
   return nastr.selected >= 0;
@@ -83,14 +83,14 @@ bool PutEntryText(Service& service, const std::string& text) {
     state.BarcodePrefix2 = text.size() > kPrefixLength ? text.substr(kPrefixLength) : "";
     return true;
   }
-  if (EntryValueNames(state)) return PutListName(service, text);
+  if (EntryValueNames(state, service.session.RegisterModel)) return PutListName(service, text);
   Edit1Change(service, text);
   return true;
 }
 
-std::optional<std::vector<std::string>> EntryValueNames(const ServiceState& state) {
+std::optional<std::vector<std::string>> EntryValueNames(const ServiceState& state, int model) {
   if (state.TableGroup == kRegisterSettings) {
-    const auto* names = RegisterChoiceValues(state.RegisterModel, state.EntryIndex);
+    const auto* names = RegisterChoiceValues(model, state.EntryIndex);
     if (names == nullptr) return std::nullopt;
     return *names;
   }
@@ -100,7 +100,7 @@ std::optional<std::vector<std::string>> EntryValueNames(const ServiceState& stat
   }
   const SettingPart* part = FindSettingPart(state.SettingNumber, state.FieldNumber);
   if (part == nullptr) return std::nullopt;
-  return PartNames(*part, state.RegisterModel);
+  return PartNames(*part, model);
 }
 
 ResultCode WriteEntryValue(Service& service) {

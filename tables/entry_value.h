@@ -28,9 +28,9 @@ std::optional<std::string> ShownEntryText(Service& service, const std::string& v
 // name is not in its list.
 bool PutEntryText(Service& service, const std::string& text);
 
-// The value names a list entry offers under state.RegisterModel, as the read fills nastr;
+// The value names a list entry offers under the register `model`, as the read fills nastr;
 // nullopt for an entry edited in Edit1 (or the weight barcodes).
-std::optional<std::vector<std::string>> EntryValueNames(const ServiceState& state);
+std::optional<std::vector<std::string>> EntryValueNames(const ServiceState& state, int model);
 
 // On the open port: checks and sends the chosen entry as SendWriteRequest does, then
 // waits for the answer. A refused value has its message shown and gives kAlreadyReported;

@@ -46,7 +46,7 @@ void typ_zagChange(Service& service, int index) {
   form.ts_nom_kkm.items.clear();
   state.EntryIndex = kRefillingEntry;
   Edit1Change(service, "");
-  FillList(form.ts_nom_kkm, GroupEntries(group, state.RegisterModel));
+  FillList(form.ts_nom_kkm, GroupEntries(group, service.session.RegisterModel));
   ShowGroupButtons(form, *row);
   state.EntryIndex = 0;
   state.SettingNumber = 0;

@@ -34,9 +34,9 @@ ReadOutcome ShowRegisterSetting(Service& service, const std::string& value) {
   const auto& state = service.state;
   Edit1Change(service, "");
   form.nastr.items.clear();
-  if (state.RegisterModel == 0) return {kInternalError};
-  const RegisterShowing shown =
-      ShowRegisterSettingValue(form, state.RegisterModel, state.EntryIndex, value);
+  const int model = service.session.RegisterModel;
+  if (model == 0) return {kInternalError};
+  const RegisterShowing shown = ShowRegisterSettingValue(form, model, state.EntryIndex, value);
   // The number shown is what a write of the entry takes next.
   Edit1Change(service, form.Edit1.caption);
   switch (shown) {
@@ -58,7 +58,7 @@ ReadOutcome ShowValue(Service& service, BarcodeWindow& window, const std::string
 
 ReadOutcome ReadOnPort(Service& service, BarcodeWindow& window) {
   PortGuard guard(service.port);
-  service.state.AbortFlag = 0;
+  service.session.AbortFlag = 0;
   ShowEntryWaiting(service.form);
   std::string value;
   const ResultCode code = ReadEntryValue(service, value);

@@ -13,7 +13,7 @@ int LastAcceptedDigit(const SettingPart& part, const std::vector<std::string>& n
 }
 
 SettingShowing ShowListPart(Service& service, const SettingPart& part, std::string_view value) {
-  const int model = service.state.RegisterModel;
+  const int model = service.session.RegisterModel;
   const auto& names = PartNames(part, model);
   if (part.namesByModel && names.empty()) {
     if (CutUnsupported(model)) service.dialogs.ShowMessage(cp1251("Отрезка не поддерживается"));

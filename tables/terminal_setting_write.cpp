@@ -6,12 +6,12 @@
 #include "table_groups.h"
 #include "terminal_setting_parts.h"
 #include "terminal_settings.h"
+#include "texts.h"
 
 namespace lmk {
 
 namespace {
 
-constexpr std::size_t kPasswordWidth = 8;
 constexpr std::size_t kAmountWidthDigits = 2;
 constexpr std::size_t kReportTypeDigits = 1;
 

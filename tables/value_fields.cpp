@@ -4,12 +4,12 @@
 #include "digits.h"
 #include "register_models.h"
 #include "table_groups.h"
+#include "texts.h"
 
 namespace lmk {
 
 namespace {
 
-constexpr std::size_t kPasswordWidth = 8;
 constexpr std::size_t kKeyCodeWidth = 3;
 constexpr int kHighestKeyCode = 255;
 

@@ -17,7 +17,7 @@ struct WriteOutcome {
 
 WriteOutcome WriteOnPort(Service& service) {
   PortGuard guard(service.port);
-  service.state.AbortFlag = 0;
+  service.session.AbortFlag = 0;
   ShowEntryWaiting(service.form);
   const WriteSending sending = SendWriteRequest(service);
   if (sending != kWriteSent) return {sending, kOk};

@@ -22,14 +22,14 @@ std::string_view WriteCommand(int group) {
   return row == nullptr ? std::string_view{} : row->writeCommand;
 }
 
-CheckedField PlainField(const ServiceState& state, std::string_view text) {
+CheckedField PlainField(const ServiceState& state, int model, std::string_view text) {
   switch (state.TableGroup) {
     case kTaxRates:
       return TaxRateField(text);
     case kPasswords:
       return PasswordField(text);
     default:
-      return {TextField(state.TableGroup, state.RegisterModel, text), {}};
+      return {TextField(state.TableGroup, model, text), {}};
   }
 }
 
@@ -58,7 +58,7 @@ WriteSending FromRegister(RegisterRequestBuild built) {
 WriteSending PlainRequest(Service& service, std::string_view text,
                           std::vector<std::uint8_t>& request) {
   const auto& state = service.state;
-  const CheckedField checked = PlainField(state, text);
+  const CheckedField checked = PlainField(state, service.session.RegisterModel, text);
   if (!checked.refusal.empty()) {
     service.dialogs.ShowMessage(checked.refusal);
     return kWriteRefused;
@@ -101,7 +101,7 @@ WriteSending WriteRequest(Service& service, std::string_view text,
       return KeyboardRequest(service, text, request);
     case kRegisterSettings:
       return FromRegister(RegisterSettingRequest(service.dialogs, service.form,
-                                                 state.RegisterModel, state.EntryIndex, text,
+                                                 service.session.RegisterModel, state.EntryIndex, text,
                                                  request));
     default:
       break;

@@ -5,7 +5,7 @@
 
 #include "check_byte.h"
 #include "config_operations.h"
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "cp1251.h"
 #include "result_messages.h"
 #include "selected_port.h"
@@ -42,7 +42,7 @@ class ConfigTest : public ConsoleTest {
     terminal.state() = sim::VariantState(variant, identity);
     Edit1Change(service, "1234");
     BitBtn2Click(service);
-    ASSERT_EQ(service.state.RegisterModel, model);
+    ASSERT_EQ(service.session.RegisterModel, model);
     dialogs.Clear();
   }
 

@@ -124,7 +124,7 @@ TEST_F(ConfigWindow, AbortStopsTheReadingAndWritesNoFile) {
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].find(cp1251("Не считано: ")), 0u);
   EXPECT_NE(dialogs.messages()[0].find(*ResultMessage(kAborted)), std::string::npos);
-  EXPECT_EQ(service.state.AbortFlag, 0);
+  EXPECT_EQ(service.session.AbortFlag, 0);
 }
 
 }  // namespace

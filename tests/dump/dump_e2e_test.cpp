@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "cp1251.h"
 #include "journal_generator.h"
 #include "rom_dump.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "cp1251.h"
 #include "journal_generator.h"
 #include "rom_dump.h"
@@ -94,7 +94,7 @@ TEST_F(RomDumpTest, AnArmedDumpStartsAfterOtherExchanges) {
   ASSERT_EQ(dialogs.messages(), std::vector<std::string>{cp1251("Успешно выполнено")});
   dialogs.Clear();
   pump.OnPump([&](std::uint64_t rounds) {
-    if (rounds > 100000) service.state.AbortFlag = 1;  // a '9' that never comes fails, not hangs
+    if (rounds > 100000) service.session.AbortFlag = 1;  // a '9' that never comes fails, not hangs
   });
   BitBtn10Click(service);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kFinished});

@@ -82,7 +82,7 @@ TEST_P(CopyFaultTest, StopsAtTheEntryAndWritesNoCopy) {
     if (name.rfind("BitBtn", 0) == 0) buttons.insert(name);
   }
   EXPECT_EQ(buttons, kButtonsOfTheGroup);
-  EXPECT_EQ(service.state.AbortFlag, 0);
+  EXPECT_EQ(service.session.AbortFlag, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

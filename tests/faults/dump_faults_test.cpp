@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "cp1251.h"
 #include "journal_generator.h"
 #include "rom_dump.h"
@@ -137,7 +137,7 @@ TEST_P(DumpFaultTest, EndsWithTheBytesSoFarAndTheWindowBack) {
   }
   EXPECT_FALSE(service.port.IsOpen());
   EXPECT_EQ(VisibleControls(service.form), before);
-  EXPECT_EQ(service.state.AbortFlag, 0);
+  EXPECT_EQ(service.session.AbortFlag, 0);
 }
 
 std::vector<DumpCell> Cells() {
@@ -151,7 +151,7 @@ std::vector<DumpCell> Cells() {
       // The '9' is awaited without a limit: only "Прервать" ends the wait.
       {"SilenceFromTheStartAborted", [](Scene&) {},
        [](Scene& s) {
-         if (s.clock.Now() - s.start >= kAbortAfterMs) s.service.state.AbortFlag = 1;
+         if (s.clock.Now() - s.start >= kAbortAfterMs) s.service.session.AbortFlag = 1;
        },
        {kAborted}, false, std::nullopt, Stored::kNoFile, true, kAbortAfterMs + 1000},
       {"SilenceHalfWay", [](Scene& s) { Sends(s, kHalfWay); }, nullptr, {kFinished}, true, kHalfWay,
@@ -159,7 +159,7 @@ std::vector<DumpCell> Cells() {
       // "Прервать" once 400 bytes are out: the progress pump after 3 x 151 bytes sees it.
       {"AbortedHalfWay", whole,
        [](Scene& s) {
-         if (s.terminal.dump().sent() >= 400) s.service.state.AbortFlag = 1;
+         if (s.terminal.dump().sent() >= 400) s.service.session.AbortFlag = 1;
        },
        {kAborted, kFinished}, true, kHalfWay, Stored::kCounted, true, 2000},
       // The echo of the byte after the third progress update fails.

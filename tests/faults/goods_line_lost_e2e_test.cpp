@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "cp1251.h"
 #include "goods_operations.h"
 #include "goods_scripts.h"
@@ -86,7 +86,7 @@ class GoodsLineLostTest : public ::testing::Test {
     speedChange(service, k57600);
     Edit1Change(service, "1234");
     BitBtn2Click(service);
-    ASSERT_EQ(service.state.RegisterModel, 250);
+    ASSERT_EQ(service.session.RegisterModel, 250);
     typ_zagChange(service, 9);
     ts_nom_kkmChange(service, entry);
     if (!edit.empty()) Edit1Change(service, edit);

@@ -281,7 +281,7 @@ TEST_P(GoodsMatrixTest, ShowsTheMessageWithinTheTriesKeepsWhatCameBeforeAndResto
   EXPECT_FALSE(service.port.IsOpen());
   EXPECT_EQ(VisibleControls(service.form), visibleBefore);
   EXPECT_FALSE(service.form.Label5.visible);
-  EXPECT_EQ(service.state.AbortFlag, 0);
+  EXPECT_EQ(service.session.AbortFlag, 0);
   EXPECT_EQ(base().armedLeft(), 0u) << "the midway request never came";
   EXPECT_EQ(Live(), ExpectedLive(op, c.progress, c.restored));
   if (op.name == "Unload") {

@@ -140,7 +140,7 @@ TEST_P(JournalUnloadFaultTest, KeepsTheRecordsBeforeTheFaultAndRestoresTheWindow
   if (operation.entry != kUnloadWholeJournal) {
     EXPECT_TRUE(visible.contains("Edit1"));
   }
-  EXPECT_EQ(service.state.AbortFlag, 0);
+  EXPECT_EQ(service.session.AbortFlag, 0);
   if (fault.strike == Strike::kFromStart) {
     EXPECT_FALSE(std::filesystem::exists(File(operation.file)));
     return;

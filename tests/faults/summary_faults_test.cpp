@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "program_operations.h"
 #include "result_messages.h"
 #include "shift_reports.h"

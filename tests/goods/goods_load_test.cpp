@@ -51,7 +51,7 @@ TEST_F(LoadTest, TovWithClearMarkerClearsThenLoadsLiveRecords) {
 }
 
 TEST_F(LoadTest, ClearMarkerWithOpenShiftSendsNothing) {
-  service.state.RegisterMode = 2;
+  service.session.RegisterMode = 2;
   EXPECT_EQ(Load("goods.tov", TovRecord(Image("1")) + kClearMarker), kNotDone);
   EXPECT_EQ(dialogs.messages(),
             (std::vector<std::string>{cp1251(
@@ -60,7 +60,7 @@ TEST_F(LoadTest, ClearMarkerWithOpenShiftSendsNothing) {
 }
 
 TEST_F(LoadTest, LoadingWithoutClearIsAllowedWithOpenShift) {
-  service.state.RegisterMode = 8;
+  service.session.RegisterMode = 8;
   EXPECT_EQ(Load("goods.TOV", TovRecord(Image("1"))), kOk);
   EXPECT_EQ(base().used(), 1u);
 }
@@ -194,7 +194,7 @@ TEST_F(LoadTest, AbortLeavesTheAckOnTheWireAndNoEndOfLoad) {
   for (int i = 1; i <= 10; ++i) file += TovRecord(Image(std::to_string(i)));
   base().Arm("25", 4, {sim::GoodsFaultKind::kAbortPoint, 0});
   pump.OnPump([this](std::uint64_t) {
-    if (base().abortPointReached) service.state.AbortFlag = 1;
+    if (base().abortPointReached) service.session.AbortFlag = 1;
   });
   EXPECT_EQ(Load("goods.tov", file), kAborted);
   EXPECT_EQ(base().used(), 4u);
@@ -206,7 +206,7 @@ TEST_F(LoadTest, AbortLeavesTheAckOnTheWireAndNoEndOfLoad) {
 TEST_F(LoadTest, AbortWhileTheEndOfLoadWaitsIsAnAbort) {
   base().Arm("25", 3, {sim::GoodsFaultKind::kSilence, 0});
   pump.OnPump([this](std::uint64_t) {
-    if (CountOf("25") == 3) service.state.AbortFlag = 1;
+    if (CountOf("25") == 3) service.session.AbortFlag = 1;
   });
   EXPECT_EQ(Load("goods.tov", TovRecord(Image("1")) + TovRecord(Image("2"))), kAborted);
   EXPECT_EQ(base().used(), 2u);
@@ -231,7 +231,7 @@ TEST_F(LoadTest, AbortDuringTheCheckPass) {
   std::string file;
   for (int i = 1; i <= 1000; ++i) file += TovRecord(Image(std::to_string(i)));
   pump.OnPump([this](std::uint64_t) {
-    if (service.form.Label8.caption.starts_with(cp1251("Проверка файла").str())) service.state.AbortFlag = 1;
+    if (service.form.Label8.caption.starts_with(cp1251("Проверка файла").str())) service.session.AbortFlag = 1;
   });
   EXPECT_EQ(Load("goods.tov", file), kAborted);
   EXPECT_EQ(terminal.requests(), (std::vector<sim::Bytes>{kAckFrame}));
@@ -276,7 +276,7 @@ TEST_F(LoadTest, SprBadLineInTheRangeStopsBeforeLoading) {
 }
 
 TEST_F(LoadTest, SprClearMarkerWithOpenShift) {
-  service.state.RegisterMode = 2;
+  service.session.RegisterMode = 2;
   EXPECT_EQ(Load("goods.spr", "12;46;Tea;x;1;x;x;x;3;x;3;;;;;;;\r\n$$$CLR\r\n"), kNotDone);
   EXPECT_TRUE(terminal.requests().empty());
 }

@@ -110,7 +110,7 @@ TEST_F(GoodsTest, PreviousStepsBackOverDeletedSlots) {
 
 TEST_F(GoodsTest, SaveWithOpenShiftChangesNothing) {
   Fill(2);
-  service.state.RegisterMode = 2;
+  service.session.RegisterMode = 2;
   editor.Then([](GoodsRecord& r) { return SaveWith(r, "9", "0000000100"); });
   EXPECT_EQ(Run(kByNumber, kModeEdit, "1"), kNotDone);
   EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{kShiftOpen}));
@@ -143,7 +143,7 @@ TEST_F(GoodsTest, DeleteAsksThenDeletes) {
   EXPECT_EQ(Run(kByNumber, kModeEdit, "2"), kOk);
   EXPECT_EQ(dialogs.questions().at(0).text, cp1251("Удалить запись БД товаров?"));
   EXPECT_EQ(base().Slot(2)->at(0), '0');
-  service.state.RegisterMode = 8;
+  service.session.RegisterMode = 8;
   editor.Then(kOutcomeDelete);
   EXPECT_EQ(Run(kByNumber, kModeEdit, "1"), kNotDone);
   EXPECT_EQ(dialogs.messages().back(), kShiftOpen);
@@ -151,7 +151,7 @@ TEST_F(GoodsTest, DeleteAsksThenDeletes) {
 
 TEST_F(GoodsTest, AddNewCodeGoesOutLive) {
   Fill(2);
-  service.state.RegisterMode = 2;  // a new code may be added with the shift open
+  service.session.RegisterMode = 2;  // a new code may be added with the shift open
   editor.Then([](GoodsRecord& r) { return SaveWith(r, "77", "0000000100"); });
   EXPECT_EQ(Run(kAddEntry), kOk);
   EXPECT_EQ(dialogs.questions().at(0).text, cp1251("Добавить запись?"));
@@ -173,7 +173,7 @@ TEST_F(GoodsTest, AddOverAnExistingCodeDeletesTheOldSlot) {
 
 TEST_F(GoodsTest, AddOverAnExistingCodeWithOpenShiftIsRefused) {
   Fill(3);
-  service.state.RegisterMode = 2;
+  service.session.RegisterMode = 2;
   editor.Then([](GoodsRecord& r) { return SaveWith(r, "2", "0000000100"); });
   EXPECT_EQ(Run(kAddEntry), kNotDone);
   EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{cp1251("Запрещено! Смена открыта. Код уже существует.")}));
@@ -215,7 +215,7 @@ TEST_F(GoodsTest, ClearAsksAndHonoursTheShift) {
   EXPECT_EQ(base().used(), 3u);
   EXPECT_EQ(Run(kClearEntry), kOk);
   EXPECT_EQ(base().used(), 0u);
-  service.state.RegisterMode = 2;
+  service.session.RegisterMode = 2;
   EXPECT_EQ(Run(kClearEntry), kNotDone);
   EXPECT_EQ(dialogs.messages().back(), kShiftOpen);
 }
@@ -234,7 +234,7 @@ TEST_F(GoodsTest, LateReplyIsDrainedBeforeTheFirstRequest) {
 TEST_F(GoodsTest, AbortStopsTheRecordLoop) {
   Fill(3);
   editor.Then([this](GoodsRecord&) {
-    service.state.AbortFlag = 1;
+    service.session.AbortFlag = 1;
     return kOutcomeNext;
   });
   EXPECT_EQ(Run(kByNumber, kModeView, "1"), kAborted);

@@ -153,7 +153,7 @@ TEST_F(GoodsTest, AbortDuringReadOrFindIsReportedAsAbort) {
   Fill(1);
   base().Arm("24", 1, {sim::GoodsFaultKind::kSilence, 0});
   base().Arm("22", 1, {sim::GoodsFaultKind::kSilence, 0});
-  pump.OnPump([this](std::uint64_t) { service.state.AbortFlag = 1; });
+  pump.OnPump([this](std::uint64_t) { service.session.AbortFlag = 1; });
   GoodsRecord record;
   std::string slot;
   EXPECT_EQ(ReadGoodsRecord(service, "1", record), kAborted);

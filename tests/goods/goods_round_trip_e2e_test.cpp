@@ -39,7 +39,7 @@ class AbortingPump : public SteadyPump {
   void ProcessEvents() override {
     SteadyPump::ProcessEvents();
     if (service != nullptr && !abortAt.empty() && service->form.Label9.caption == abortAt) {
-      service->state.AbortFlag = 1;
+      service->session.AbortFlag = 1;
     }
   }
   Service* service = nullptr;
@@ -78,7 +78,7 @@ class GoodsRoundTripTest : public ::testing::Test {
     service.state.EntryIndex = entry;
     service.state.ValueText = edit;
     if (service.port.OpenPort(1, 115200) != 0) return -1;
-    service.state.AbortFlag = 0;
+    service.session.AbortFlag = 0;
     const int result = goods.RunGoodsOperation(service, 0);
     service.port.ClosePort();
     return result;

@@ -113,7 +113,7 @@ TEST_F(UnloadTest, AbortKeepsWhatWasWritten) {
   Fill(10);
   base().Arm("24", 4, {sim::GoodsFaultKind::kAbortPoint, 0});
   pump.OnPump([this](std::uint64_t) {
-    if (base().abortPointReached) service.state.AbortFlag = 1;
+    if (base().abortPointReached) service.session.AbortFlag = 1;
   });
   EXPECT_EQ(Unload("1-10", Target("out.tov")), kAborted);
   EXPECT_EQ(FileBytes(Target("out.tov")).size(), 3u * 80u);

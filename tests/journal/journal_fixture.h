@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "cp1251.h"
 #include "journal_clock.h"
 #include "journal_generator.h"

@@ -33,7 +33,7 @@ TEST_P(UnloadTest, WritesTheRecordsThatCame) {
   EXPECT_EQ(Lines(c.file), expected);
   EXPECT_FALSE(service.form.Label5.visible);
   EXPECT_FALSE(service.form.BitBtn6.visible);
-  EXPECT_EQ(service.state.AbortFlag, 0);
+  EXPECT_EQ(service.session.AbortFlag, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,7 +128,7 @@ TEST_F(JournalTest, RefusedRangesSendNothingAfterTheInformation) {
 
 TEST_F(JournalTest, AbortStopsAfterTheRecordInHandAndAcknowledges) {
   pump.OnPump([&](std::uint64_t) {
-    if (SentRequest("310000009")) service.state.AbortFlag = 1;
+    if (SentRequest("310000009")) service.session.AbortFlag = 1;
   });
   Run(kUnloadWholeJournal);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{cp1251("Операция прервана")});
@@ -137,7 +137,7 @@ TEST_F(JournalTest, AbortStopsAfterTheRecordInHandAndAcknowledges) {
   const auto sent = Sent();
   ASSERT_GE(sent.size(), kAckFrame.size());
   EXPECT_TRUE(std::equal(kAckFrame.begin(), kAckFrame.end(), sent.end() - 8));
-  EXPECT_EQ(service.state.AbortFlag, 0);
+  EXPECT_EQ(service.session.AbortFlag, 0);
 }
 
 TEST_F(JournalTest, ExistingFileIsKeptWhenTheEngineerSaysNo) {

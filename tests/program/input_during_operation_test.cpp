@@ -30,7 +30,7 @@ std::string Described(const Service& service) {
   const ServiceState& state = service.state;
   for (const int value : {int{form.closed}, int{form.windowVisible}, int{form.busy}, state.PortPosition,
                           state.BaudRate, state.TableGroup, state.EntryIndex, state.SettingNumber,
-                          state.FieldNumber, state.AbortFlag}) {
+                          state.FieldNumber, service.session.AbortFlag}) {
     text += std::to_string(value) + ",";
   }
   return text + state.ValueText;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "control_events.h"
 #include "program_operations.h"
 

@@ -29,7 +29,7 @@ class JournalConversionTest : public ::testing::Test {
     return ConvertJournalFile(journalFile, reportFile, progress);
   }
   Outcome Convert(const std::string& journal) {
-    SilentProgress progress;
+    SilentWorkProgress progress;
     return Convert(journal, progress);
   }
   std::string Report() const { return ReadFile(reportFile).value_or("<none>"); }
@@ -84,7 +84,7 @@ TEST_P(JournalEndingTest, LeavesTheseBytes) {
 
 TEST_P(JournalEndingTest, InMemoryLeavesTheSameBytes) {
   std::string report;
-  SilentProgress progress;
+  SilentWorkProgress progress;
   const Outcome outcome = ConvertJournalText(GetParam().journal, journalFile, report, progress);
   EXPECT_EQ(outcome.code, GetParam().code);
   EXPECT_EQ(report, GetParam().report);
@@ -188,7 +188,7 @@ TEST_F(JournalConversionTest, AbortAtTheSecondBlockKeepsTheFirstReceipt) {
 }
 
 TEST_F(JournalConversionTest, JournalThatCannotBeOpenedCreatesNoReport) {
-  SilentProgress progress;
+  SilentWorkProgress progress;
   const Outcome outcome = ConvertJournalFile(journalFile, reportFile, progress);
   EXPECT_EQ(outcome.code, kNotDone);
   EXPECT_EQ(outcome.message, FileMessage(kCannotOpenText, journalFile));
@@ -205,7 +205,7 @@ TEST_F(JournalConversionTest, ReportThatCannotBeCreated) {
 TEST_F(JournalConversionTest, FailedWriteIsNotSuccess) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   WriteFile(journalFile, GoldenJournal());
-  SilentProgress progress;
+  SilentWorkProgress progress;
   const Outcome outcome = ConvertJournalFile(journalFile, "/dev/full", progress);
   EXPECT_EQ(outcome.code, kNotDone);
   EXPECT_EQ(outcome.message, FileMessage(kCannotCreateText, "/dev/full"));
@@ -229,7 +229,7 @@ TEST_F(JournalConversionTest, FullDiskLeavesTheEarlierReport) {
   Outcome outcome;
   {
     FileSizeLimit limit(100);
-    SilentProgress progress;
+    SilentWorkProgress progress;
     outcome = ConvertJournalFile(journalFile, reportFile, progress);
   }
   EXPECT_EQ(outcome.code, kNotDone);
@@ -240,7 +240,7 @@ TEST_F(JournalConversionTest, FullDiskLeavesTheEarlierReport) {
 
 TEST_F(JournalConversionTest, JournalThatCannotBeReadLeavesTheEarlierReport) {
   WriteFile(reportFile, kEarlierReport);
-  SilentProgress progress;
+  SilentWorkProgress progress;
   // Opens as a file, but its first read fails.
   const Outcome outcome = ConvertJournalFile("/proc/self/mem", reportFile, progress);
   EXPECT_EQ(outcome.code, kNotDone);

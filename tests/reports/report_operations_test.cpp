@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "journal_conversion.h"
 #include "journal_fixtures.h"
 #include "report_operations.h"
@@ -92,7 +92,7 @@ TEST_F(ConvertOperationTest, AbortPressedWhileEventsRun) {
   pump.OnPump([this](std::uint64_t) { BitBtn6Click(service); });
   EXPECT_EQ(ConvertJournal(service), kAborted);
   EXPECT_EQ(ReadFile(report), "#\r\n12\r\n45\r\n" + kAbortedLine + "\r\n");
-  EXPECT_EQ(service.state.AbortFlag, 0);
+  EXPECT_EQ(service.session.AbortFlag, 0);
 }
 
 // The window's progress on a clock that moves on by `stepMs` with every block of lines, as
@@ -108,7 +108,7 @@ class SlowWork : public WorkProgress {
   bool AbortRequested() override { return window_.AbortRequested(); }
 
  private:
-  WindowProgress window_;
+  ReportWindowProgress window_;
   VirtualClock& clock_;
   std::uint32_t stepMs_;
 };
@@ -122,7 +122,7 @@ TEST_F(ConvertOperationTest, AbortPressedMidWayEndsTheReportBetweenReceipts) {
   const std::string text = JournalHeader() + Lines(records) + "000251\r\n";
   WriteFile(journal, text);
   std::string whole;
-  SilentProgress silent;
+  SilentWorkProgress silent;
   ASSERT_EQ(ConvertJournalText(text, journal, whole, silent).code, kOk);
 
   pump.OnPump([this](std::uint64_t rounds) {
@@ -277,7 +277,7 @@ TEST_F(SummaryOperationTest, AbortPressedWhileEventsRun) {
   const std::string summary = Summary().value_or("");
   EXPECT_EQ(summary.substr(summary.size() - kAbortedLine.size - 2), kAbortedLine + "\r\n");
   EXPECT_NE(summary.find(";61;"), std::string::npos);  // shift 42 was joined first
-  EXPECT_EQ(service.state.AbortFlag, 0);
+  EXPECT_EQ(service.session.AbortFlag, 0);
   EXPECT_EQ(service.form.Edit1.caption, "");
   EXPECT_FALSE(service.form.Label9.visible);
 }

@@ -30,7 +30,7 @@ class SummaryJoinTest : public ::testing::Test {
   // outcome, and the same bytes where the summary was written.
   Outcome Join(int first, int last, char state = '0') {
     const SummaryJob job{folder.path(), "0012", {first, last}, state};
-    SilentProgress progress;
+    SilentWorkProgress progress;
     const Outcome outcome = JoinShiftReports(job, progress);
     if (std::filesystem::is_regular_file(SummaryFileName(folder.path(), "0012"))) ExpectSameInMemory(job, outcome);
     return outcome;
@@ -44,7 +44,7 @@ class SummaryJoinTest : public ::testing::Test {
     }
     const std::vector<std::string_view> reports(texts.begin(), texts.end());
     std::string summary;
-    SilentProgress progress;
+    SilentWorkProgress progress;
     const Outcome outcome = JoinShiftTexts(job, reports, summary, progress);
     EXPECT_EQ(outcome.code, fromFiles.code);
     EXPECT_EQ(outcome.message, fromFiles.message);
@@ -168,7 +168,7 @@ TEST_F(SummaryJoinTest, FullDiskLeavesTheEarlierSummary) {
   Outcome outcome;
   {
     FileSizeLimit limit(100);
-    SilentProgress progress;
+    SilentWorkProgress progress;
     outcome = JoinShiftReports({folder.path(), "0012", {42, 44}, '0'}, progress);
   }
   EXPECT_EQ(outcome.code, kNotDone);

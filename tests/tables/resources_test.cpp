@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "resource_round.h"
 
 namespace lmk::test {

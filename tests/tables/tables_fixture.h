@@ -8,7 +8,7 @@
 #include "barcode_form.h"
 #include "barcode_window.h"
 #include "check_byte.h"
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "cp1251.h"
 #include "table_handlers.h"
 
@@ -78,7 +78,7 @@ class TablesTest : public ConsoleTest {
     terminal.identity().model = model;
     Edit1Change(service, "1234");
     BitBtn2Click(service);
-    ASSERT_EQ(service.state.RegisterModel, model);
+    ASSERT_EQ(service.session.RegisterModel, model);
     dialogs.Clear();
     sentBefore_ = line.written().size();
   }

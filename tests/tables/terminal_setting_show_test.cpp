@@ -17,7 +17,7 @@ using test::NoLine;
 
 class TerminalSettingShowTest : public ::testing::Test {
  protected:
-  TerminalSettingShowTest() { service.state.RegisterModel = 250; }
+  TerminalSettingShowTest() { service.session.RegisterModel = 250; }
 
   // Leftovers of an earlier read, which every show must clear.
   void Dirty() {
@@ -184,7 +184,7 @@ TEST_F(TerminalSettingShowTest, PaperCutNamesFollowTheRegisterModel) {
       {0, {}, false},
   };
   for (const auto& c : cases) {
-    service.state.RegisterModel = c.model;
+    service.session.RegisterModel = c.model;
     dialogs.Clear();
     Dirty();
     EXPECT_EQ(ShowSettingValue(service, 3, 2, "212"), kSettingShown) << c.model;
@@ -198,14 +198,14 @@ TEST_F(TerminalSettingShowTest, PaperCutNamesFollowTheRegisterModel) {
 }
 
 TEST_F(TerminalSettingShowTest, ChoosingPaperCutWithModel6SaysItIsUnsupported) {
-  service.state.RegisterModel = 6;
+  service.session.RegisterModel = 6;
   ShowSettingDefault(service, 3, 1);
   EXPECT_TRUE(service.form.nastr.items.empty());
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{cp1251("Отрезка не поддерживается")});
 }
 
 TEST_F(TerminalSettingShowTest, OutsideDigitsOfPaperCutAreRefusedWhenThereIsAList) {
-  service.state.RegisterModel = 7;
+  service.session.RegisterModel = 7;
   EXPECT_EQ(ShowSettingValue(service, 3, 3, "223"), kSettingUnreadable);
   EXPECT_TRUE(service.form.nastr.items.empty());
 }

@@ -25,7 +25,7 @@ std::vector<std::uint8_t> Request41(std::uint8_t length, const std::string& data
 
 class TerminalSettingWriteTest : public ::testing::Test {
  protected:
-  TerminalSettingWriteTest() { service.state.RegisterModel = 250; }
+  TerminalSettingWriteTest() { service.session.RegisterModel = 250; }
 
   void Choose(int setting, int field) {
     service.state.SettingNumber = setting;
@@ -130,7 +130,7 @@ TEST_F(TerminalSettingWriteTest, ListPartsSendTheChosenPosition) {
 TEST_F(TerminalSettingWriteTest, ListWithoutAChosenValueIsRefused) {
   const std::string invalid = cp1251("Недопустимое значение");
   for (const int model : {6, 4, 0}) {
-    service.state.RegisterModel = model;
+    service.session.RegisterModel = model;
     Choose(3, 1);
     dialogs.Clear();
     EXPECT_EQ(Write(""), kSettingWriteRefused) << model;

@@ -1,7 +1,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "cp1251.h"
 
 namespace lmk::test {
@@ -29,7 +29,7 @@ class StandInOperations : public Operations {
   int Record(Service& service, const char* name, int modeAsked) {
     calls.push_back(name);
     modeSeen = modeAsked;
-    abortFlagSeen = service.state.AbortFlag;
+    abortFlagSeen = service.session.AbortFlag;
     portOpenSeen = service.port.IsOpen();
     visibleSeen = VisibleControls(service.form);
     if (during) during(service);
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, ButtonsAfterTest,
 TEST_F(DispatchTest, AbortOutsideAnOperationOnlySetsTheFlag) {
   const auto visibleBefore = VisibleControls(service.form);
   BitBtn6Click(service);
-  EXPECT_EQ(service.state.AbortFlag, 1);
+  EXPECT_EQ(service.session.AbortFlag, 1);
   EXPECT_EQ(VisibleControls(service.form), visibleBefore);
   EXPECT_TRUE(Shown().empty());
   EXPECT_TRUE(line.written().empty());
@@ -172,7 +172,7 @@ TEST_F(DispatchTest, AbortOutsideAnOperationOnlySetsTheFlag) {
   operations.during = [](Service& s) { BitBtn6Click(s); };
   BitBtn5Click(service, operations);
   EXPECT_EQ(operations.abortFlagSeen, 0);
-  EXPECT_EQ(service.state.AbortFlag, 0);
+  EXPECT_EQ(service.session.AbortFlag, 0);
 }
 
 TEST_F(DispatchTest, FileOperationsStartAndEndWithTheAbortFlagClear) {
@@ -181,7 +181,7 @@ TEST_F(DispatchTest, FileOperationsStartAndEndWithTheAbortFlagClear) {
   operations.during = [](Service& s) { BitBtn6Click(s); };
   BitBtn5Click(service, operations);
   EXPECT_EQ(operations.abortFlagSeen, 0);
-  EXPECT_EQ(service.state.AbortFlag, 0);
+  EXPECT_EQ(service.session.AbortFlag, 0);
 }
 
 TEST_F(DispatchTest, APortThatFailsToOpenBringsBackOnlyConnect) {

@@ -40,7 +40,7 @@ void ShowGroupButtons(Service& service) {
 
 int RunOnPort(Service& service, Operations& operations, int mode) {
   PortGuard guard(service.port);
-  service.state.AbortFlag = 0;
+  service.session.AbortFlag = 0;
   return RunForGroup(service, operations, mode);
 }
 
@@ -60,7 +60,7 @@ void RunOperation(Service& service, Operations& operations, int mode) {
   Show(form, {kExitButton});
   ShowGroupButtons(service);
   Show(form, {kConnectButton});
-  service.state.AbortFlag = 0;
+  service.session.AbortFlag = 0;
 }
 
 int RunFileOperation(Service& service, Operations& operations) {
@@ -77,10 +77,10 @@ void RunFileOperations(Service& service, Operations& operations) {
   Hide(form, {kRunButton, kExitButton, kConnectButton});
   Show(form, {kAbortButton, kWaitLabel});
   // An abort pressed before or left over by the operation never reaches the next action.
-  service.state.AbortFlag = 0;
+  service.session.AbortFlag = 0;
   const int result =
       UnlessThrown([&] { return RunFileOperation(service, operations); }, int{kInternalError});
-  service.state.AbortFlag = 0;
+  service.session.AbortFlag = 0;
   Hide(form, {kValueField, kAbortButton, kWaitLabel});
   if (IsOperationResult(result)) ShowResultMessage(service.dialogs, result);
   Show(form, {kExitButton, kRunButton, kConnectButton});
@@ -96,7 +96,7 @@ void BitBtn5Click(Service& service, Operations& operations) {
   }
 }
 
-void BitBtn6Click(Service& service) { service.state.AbortFlag = 1; }
+void BitBtn6Click(Service& service) { service.session.AbortFlag = 1; }
 
 void BitBtn7Click(Service& service, Operations& operations) {
   RunOperation(service, operations, kModeFind);

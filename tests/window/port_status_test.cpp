@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "cp1251.h"
 #include "form_controls.h"
 #include "port_status.h"

@@ -12,9 +12,6 @@ namespace lmk {
 
 namespace {
 
-// A mode that means no shift is known to be open.
-constexpr std::uint8_t kNoShiftKnown = 123;
-
 void ShowWaiting(MainForm& form) {
   Hide(form, {kValueField, kValueList, kGroupList, kEntryList, kReadButton, kWriteButton,
               kRunButton, kAbortButton, kFindButton, kViewButton, kEditButton, kStartButton,
@@ -36,8 +33,8 @@ ResultCode Identify(Service& service, std::string& label) {
   const ResultCode result = service.link.AwaitAnswerAbortable();
   if (result != kOk) return result;
   const auto id = ReadIdentification(service.link.LastFrame());
-  service.state.RegisterModel = id.registerModel;
-  if (id.result == kOk) service.state.RegisterMode = id.mode;
+  service.session.RegisterModel = id.registerModel;
+  if (id.result == kOk) service.session.RegisterMode = id.mode;
   label = id.label;
   return id.result;
 }
@@ -49,7 +46,7 @@ void ShowRulerForFirstGroups(MainForm& form) {
 void ShowConnected(Service& service, const std::string& label) {
   auto& form = service.form;
   auto& state = service.state;
-  if (state.RegisterModel != 0) {
+  if (service.session.RegisterModel != 0) {
     ShowResultMessage(service.dialogs, kOk);
   } else {
     service.dialogs.ShowMessage(UnknownRegisterName());
@@ -79,8 +76,8 @@ void ShowNotConnected(Service& service, ResultCode result) {
 }  // namespace
 
 void BitBtn2Click(Service& service) {
-  service.state.RegisterModel = 0;
-  service.state.RegisterMode = kNoShiftKnown;
+  service.session.RegisterModel = 0;
+  service.session.RegisterMode = kNoShiftKnown;
   ShowWaiting(service.form);
   if (OpenSelectedPort(service) != kPortOpened) {
     return ShowPortFailure(service);

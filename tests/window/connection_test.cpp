@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "check_byte.h"
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "cp1251.h"
 
 namespace lmk::test {
@@ -38,7 +38,7 @@ class ConnectionTest : public ConsoleTest {
   void ExpectNotConnected() const {
     EXPECT_EQ(VisibleControls(service.form), kRefused);
     EXPECT_EQ(service.form.Label4.caption, cp1251("  ФР не определен"));
-    EXPECT_EQ(service.state.RegisterMode, 123);
+    EXPECT_EQ(service.session.RegisterMode, 123);
     EXPECT_FALSE(line.IsOpen());
   }
 };
@@ -93,7 +93,7 @@ TEST_P(RegisterTest, ConnectsAndCentresTheRegisterName) {
   Connect("0");
 
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{c.message});
-  EXPECT_EQ(service.state.RegisterModel, c.registerModel);
+  EXPECT_EQ(service.session.RegisterModel, c.registerModel);
   EXPECT_EQ(service.form.Label4.caption, c.label);
   EXPECT_EQ(VisibleControls(service.form), kConnected);
   EXPECT_EQ(service.form.ts_nom_kkm.items.size(), 30u);
@@ -137,7 +137,7 @@ TEST_F(ConnectionTest, RegisterModeIsTheLowByteOfTheModeNumber) {
   for (const auto& [mode, expected] : {std::pair{8, 8}, {300, 44}, {2, 2}, {0, 0}}) {
     terminal.identity().mode = mode;
     Connect();
-    EXPECT_EQ(service.state.RegisterMode, expected) << mode;
+    EXPECT_EQ(service.session.RegisterMode, expected) << mode;
   }
 }
 
@@ -155,7 +155,7 @@ TEST_P(MalformedTest, IsAnInternalErrorAndLeavesTheWindowNotConnected) {
   terminal.faults().nextAnswerData = GetParam().data;
   Connect();
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{cp1251("Внутренняя ошибка")});
-  EXPECT_EQ(service.state.RegisterModel, GetParam().registerModel);
+  EXPECT_EQ(service.session.RegisterModel, GetParam().registerModel);
   ExpectNotConnected();
 }
 
@@ -189,7 +189,7 @@ class RefusalTest : public ConnectionTest, public ::testing::WithParamInterface<
 
 TEST_P(RefusalTest, ShowsTheRefusalAndForgetsTheEarlierConnection) {
   Connect();
-  ASSERT_EQ(service.state.RegisterModel, 250);
+  ASSERT_EQ(service.session.RegisterModel, 250);
   dialogs.Clear();
   if (GetParam().status) {
     terminal.faults().refuseNext = *GetParam().status;
@@ -198,7 +198,7 @@ TEST_P(RefusalTest, ShowsTheRefusalAndForgetsTheEarlierConnection) {
   }
   Connect();
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{GetParam().message});
-  EXPECT_EQ(service.state.RegisterModel, 0);
+  EXPECT_EQ(service.session.RegisterModel, 0);
   ExpectNotConnected();
 }
 
@@ -247,8 +247,8 @@ TEST_F(ConnectionTest, APortThatFailsToOpenKeepsTheValueFieldHidden) {
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{cp1251("Ошибка инициализации порта")});
   EXPECT_EQ(VisibleControls(service.form), kPortFailed);
   EXPECT_TRUE(line.written().empty());
-  EXPECT_EQ(service.state.RegisterModel, 0);
-  EXPECT_EQ(service.state.RegisterMode, 123);
+  EXPECT_EQ(service.session.RegisterModel, 0);
+  EXPECT_EQ(service.session.RegisterMode, 123);
 }
 
 TEST_F(ConsoleTest, WithNoPortFoundConnectingFailsOnThePort) {

@@ -82,7 +82,7 @@ void BuildMainWindow(Service& service, const StartupOptions& options) {
   Edit1Change(service, "");
   ResetSelection(state);
   HideUntilConnected(form);
-  state.AbortFlag = 0;
+  service.session.AbortFlag = 0;
   state.WorkingFolder = ChooseWorkingFolder(state.WorkingFolder, options.probeFolder);
   RestoreSettings(service);
   if (!AnyPortFound(state)) {

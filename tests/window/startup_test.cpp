@@ -1,4 +1,4 @@
-#include "console_fixture.h"
+#include "window_fixture.h"
 #include "cp1251.h"
 
 namespace lmk::test {

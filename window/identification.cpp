@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "register_models.h"
 #include "result_codes.h"
+#include "texts.h"
 
 namespace lmk {
 
@@ -17,7 +18,6 @@ constexpr std::size_t kModelAt = 6;
 constexpr std::size_t kNameAt = 9;
 constexpr std::size_t kNameSize = 16;
 constexpr std::size_t kModeAt = 55;
-constexpr std::size_t kPasswordWidth = 8;
 
 // Three ASCII digits at `at`, nullopt when any is not a digit.
 std::optional<int> ThreeDigits(std::span<const std::uint8_t> frame, std::size_t at) {
