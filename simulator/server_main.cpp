@@ -22,7 +22,7 @@ int Run(const lmk::sim::ServerOptions& options) {
   lmk::sim::ApplyJournalOptions(options.journal, terminal, lmk::sim::SteadyNowMs());
   lmk::sim::ApplyGoodsOptions(options.goods, terminal);
   lmk::sim::PtyServer server(options.folder, options.port);
-  server.SetPacing(options.journal.paceBaud);
+  server.SetPacing(options.baud);
   std::cout << "ready " << server.slavePath() << std::endl;
   server.Serve(terminal, stop);
   return lmk::sim::FinishGoods(options.goods, terminal) ? 0 : 1;

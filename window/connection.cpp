@@ -26,19 +26,6 @@ void ShowPortFailure(Service& service) {
   Show(service.form, {kConnectButton, kExitButton, kConnectHint1, kConnectHint2});
 }
 
-ResultCode Identify(Service& service, std::string& label) {
-  const SendOutcome sent = service.link.SendRequest(IdentificationRequest(service.state.ValueText));
-  if (sent == kRequestUnframeable) return kInternalError;  // nothing went out
-  PumpWait(service.pump, 1);
-  const ResultCode result = service.link.AwaitAnswerAbortable();
-  if (result != kOk) return result;
-  const auto id = ReadIdentification(service.link.LastFrame());
-  service.session.RegisterModel = id.registerModel;
-  if (id.result == kOk) service.session.RegisterMode = id.mode;
-  label = id.label;
-  return id.result;
-}
-
 void ShowRulerForFirstGroups(MainForm& form) {
   form.Label10.visible = IsRulerGroup(form.typ_zag.selected + 1);
 }
@@ -86,8 +73,9 @@ void BitBtn2Click(Service& service) {
   std::string label;
   const ResultCode result = UnlessThrown(
       [&] {
-        service.link.DrainLine();
-        return Identify(service, label);
+        const Identification id = Identify(service.session, service.state.ValueText);
+        label = id.label;
+        return id.result;
       },
       kInternalError);
   Hide(service.form, {kConnectHint1, kConnectHint2, kWaitLabel});

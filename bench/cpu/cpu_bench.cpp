@@ -16,7 +16,7 @@
 
 #include <QApplication>
 
-#include "bindings.h"
+#include "control_events.h"
 #include "counting_line.h"
 #include "cp1251.h"
 #include "goods_operations.h"
@@ -120,7 +120,7 @@ Figures Measure(PumpKind kind, Work work, int records, int baud) {
   speedChange(service, SpeedIndex(baud));
   std::unique_ptr<ui::MainWindow> window;
   if (kind == PumpKind::kWindow) {
-    window = std::make_unique<ui::MainWindow>(service, ui::Bindings{}, windowPump);
+    window = std::make_unique<ui::MainWindow>(service, ControlEvents{}, windowPump);
     window->show();
     QCoreApplication::processEvents();
   }

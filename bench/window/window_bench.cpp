@@ -20,7 +20,7 @@
 #include <QApplication>
 
 #include "barcode_window.h"
-#include "bindings.h"
+#include "control_events.h"
 #include "handlers.h"
 #include "main_window.h"
 #include "qt_event_pump.h"
@@ -122,7 +122,7 @@ void TableRead(int reads, int baud, int speedIndex) {
   BuildMainWindow(service, {folder.path(), folder.path() / "no_probe_folder"});
   FormCreate(service);
   speedChange(service, speedIndex);
-  ui::MainWindow window(service, ui::Bindings{}, pump);
+  ui::MainWindow window(service, ControlEvents{}, pump);
   window.show();
   Edit1Change(service, "1234");
   BitBtn2Click(service);

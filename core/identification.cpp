@@ -50,6 +50,8 @@ Identification ReadIdentification(std::span<const std::uint8_t> frame) {
   if (frame.size() < kIdentificationMinLength) return id;
   const auto model = ThreeDigits(frame, kModelAt);
   if (!model) return id;
+  id.reportedModel = *model;
+  id.name = NameAt(frame);
   if (FindRegisterModel(*model) != nullptr) {
     id.registerModel = *model;
     id.label = CentredName(NameAt(frame));
@@ -60,6 +62,25 @@ Identification ReadIdentification(std::span<const std::uint8_t> frame) {
   if (!mode) return id;
   id.mode = static_cast<std::uint8_t>(*mode & 0xFF);
   id.result = kOk;
+  return id;
+}
+
+Identification Identify(Session& session, const std::string& password) {
+  session.link.DrainLine();
+  Identification id;
+  if (session.link.SendRequest(IdentificationRequest(password)) == kRequestUnframeable) {
+    id.result = kInternalError;  // nothing went out
+    return id;
+  }
+  PumpWait(session.pump, 1);
+  const ResultCode waited = session.link.AwaitAnswerAbortable();
+  if (waited != kOk) {
+    id.result = waited;
+    return id;
+  }
+  id = ReadIdentification(session.link.LastFrame());
+  session.RegisterModel = id.registerModel;
+  if (id.result == kOk) session.RegisterMode = id.mode;
   return id;
 }
 
