@@ -32,9 +32,11 @@ constexpr const char* kProgram = "lmk-config";
 
 std::string Help() {
   return R"(Использование:
-  lmk-config save FILE --port N --baud B [ПАРОЛЬ] [--no-passwords]
-  lmk-config compare FILE --port N --baud B [ПАРОЛЬ]
-  lmk-config restore FILE --port N --baud B [ПАРОЛЬ] [--yes]
+  lmk-config save FILE --port N --baud B [--password P | --password-file PASSFILE]
+                   [--no-passwords]
+  lmk-config compare FILE --port N --baud B [--password P | --password-file PASSFILE]
+  lmk-config restore FILE --port N --baud B [--password P | --password-file PASSFILE]
+                   [--yes]
   lmk-config --help | --version
 
 save      Считывает из ЛМК все настройки групп 1-9 и 13 в FILE. Файл
@@ -55,11 +57,12 @@ N - порт 1..16: ports/comN в текущей папке, если есть, 
 B - скорость, одна из: )" +
          BaudRateList() + R"(
 
-ПАРОЛЬ - пароль ЛМК, до 8 цифр; берётся первый указанный из:
+Пароль ЛМК (до 8 цифр) берётся первый указанный из:
   --password P          в командной строке (его видят все пользователи
                         в списке процессов)
-  --password-file FILE  первая строка файла; файл должен быть доступен
-                        только владельцу (chmod 600 FILE)
+  --password-file PASSFILE
+                        первая строка файла; файл должен быть доступен
+                        только владельцу (chmod 600 PASSFILE)
   LMK_PASSWORD          переменная окружения
   запрос "Пароль ЛМК: " без эха, когда stdin - терминал
 --password и --password-file вместе не указываются.

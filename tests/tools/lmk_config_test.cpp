@@ -157,7 +157,7 @@ TEST(LmkConfig, HelpNamesTheRatesItTakes) {
   const ToolRun help = RunTool(LMK_CONFIG_TOOL, {"--help"}, folder.path());
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
-  EXPECT_NE(help.out.find("lmk-config save FILE --port N --baud B [ПАРОЛЬ] [--no-passwords]\n"), std::string::npos);
+  EXPECT_NE(help.out.find("lmk-config save FILE --port N --baud B [--password P | --password-file PASSFILE]\n"), std::string::npos);
   EXPECT_NE(help.out.find("B - скорость, одна из: 1200 2400 4800 9600 19200 38400 57600 115200 230400\n"),
             std::string::npos)
       << help.out;
