@@ -1,4 +1,5 @@
-// Saves a picture of a window connected to the simulator: window_shot main|barcode|goods FILE.
+// Saves a picture of a window connected to the simulator:
+//   window_shot main|barcode|goods|copy|compare FILE.
 #include <cstdio>
 #include <cstring>
 
@@ -8,6 +9,7 @@
 #include <QTimer>
 
 #include "cp1251.h"
+#include "qt_config_window.h"
 #include "qt_goods_editor.h"
 #include "qt_translations.h"
 #include "record_editor_form.h"
@@ -65,14 +67,33 @@ bool SaveGoodsEditor(lmk::test::UiProgram& program, const char* file) {
   return saved;
 }
 
+// Group 15 chosen, its first operation offered.
+bool SaveCopyGroup(lmk::test::UiProgram& program, const char* file) {
+  auto* groups = program.Find<QComboBox>("typ_zag");
+  groups->setCurrentIndex(groups->count() - 1);
+  program.Find<QComboBox>("ts_nom_kkm")->setCurrentIndex(0);
+  return Save(program.window(), file);
+}
+
+// The comparison window as a comparison with two differences leaves it.
+bool SaveComparison(const char* file) {
+  lmk::ui::QtConfigWindow window;
+  window.ShowDifferences(
+      {{{1, 1, 1, 1, lmk::cp1251("2.Кассир 2")}, lmk::cp1251("Иванов"), lmk::cp1251("Кассир 2")},
+       {{6, 0, 0, 1, lmk::cp1251("1.Ставка налога 1")}, "18.50", "20.00"}});
+  return Save(window, file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool mainWindow = argc == 3 && std::strcmp(argv[1], "main") == 0;
   const bool barcode = argc == 3 && std::strcmp(argv[1], "barcode") == 0;
   const bool goods = argc == 3 && std::strcmp(argv[1], "goods") == 0;
-  if (!mainWindow && !barcode && !goods) {
-    std::fprintf(stderr, "usage: window_shot main|barcode|goods FILE.png\n");
+  const bool copy = argc == 3 && std::strcmp(argv[1], "copy") == 0;
+  const bool compare = argc == 3 && std::strcmp(argv[1], "compare") == 0;
+  if (!mainWindow && !barcode && !goods && !copy && !compare) {
+    std::fprintf(stderr, "usage: window_shot main|barcode|goods|copy|compare FILE.png\n");
     return 2;
   }
   QApplication app(argc, argv);
@@ -81,6 +102,8 @@ int main(int argc, char** argv) {
   program.Connect(lmk::test::kPassword);
   const bool saved = mainWindow ? Save(program.window(), argv[2])
                      : goods    ? SaveGoodsEditor(program, argv[2])
+                     : copy     ? SaveCopyGroup(program, argv[2])
+                     : compare  ? SaveComparison(argv[2])
                                 : SaveBarcodeWindow(program, argv[2]);
   return saved ? 0 : 1;
 }
