@@ -6,7 +6,7 @@ namespace lmk {
 
 int TerminalJournalInfo::RequestJournalInfo(Service& service, TerminalShift& info) {
   JournalInfo reply;
-  const int result = lmk::RequestJournalInfo(service, reply);
+  const int result = lmk::RequestJournalInfo(service.session, reply);
   info = {reply.terminal, reply.shift, reply.state};
   return result;
 }

@@ -3,7 +3,7 @@
 #include "goods_operations.h"
 #include "window_copy.h"
 #include "journal_clock.h"
-#include "journal_operations.h"
+#include "journal_handlers.h"
 #include "operations.h"
 #include "record_editor.h"
 #include "report_operations.h"
@@ -34,7 +34,7 @@ class ProgramOperations : public Operations {
 
  private:
   GoodsOperations goods_;  // holds the working goods record for the program's life
-  JournalOperations journal_;
+  JournalWindowOperation journal_;
   TerminalJournalInfo journalInfo_;
   ConfigWindowOperation configCopy_;
 };

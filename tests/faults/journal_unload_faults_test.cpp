@@ -54,7 +54,7 @@ struct JournalFault {
 // holds, and the record the faults strike at.
 struct JournalOperation {
   std::string name;
-  int entry;
+  JournalOperation entry;
   std::string text;
   std::string file;
   int first;
