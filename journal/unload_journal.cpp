@@ -32,8 +32,10 @@ void ShowStart(Session& session, const JournalInfo& info, JournalWatcher& watche
 // every record.
 class ReceiptProgress {
  public:
+  // A reading on to the last possible record has no known length.
   ReceiptProgress(Progress& progress, RecordRange range)
-      : progress_(progress), total_(range.last - range.first + 1),
+      : progress_(progress),
+        total_(range.last == kLastRecordNumber ? 0 : range.last - range.first + 1),
         shown_(kUnloadBeginning.str()) {}
 
   void Record(const std::string& record, int written) {
