@@ -6,14 +6,14 @@
 #include "journal_handlers.h"
 #include "operations.h"
 #include "record_editor.h"
-#include "report_operations.h"
+#include "report_handlers.h"
 
 namespace lmk {
 
 // The summary asks the terminal through the journal's information request.
 class TerminalJournalInfo : public JournalInfoSource {
  public:
-  int RequestJournalInfo(Service& service, TerminalShift& info) override;
+  ResultCode RequestJournalInfo(Service& service, TerminalShift& info) override;
 };
 
 // The long operations of the program, each forwarded to the feature that owns it.
