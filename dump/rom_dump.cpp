@@ -1,13 +1,10 @@
 #include "rom_dump.h"
 
-#include <exception>
-
 #include "cp1251.h"
 #include "dump_file.h"
-#include "form_controls.h"
 #include "journal_texts.h"
 #include "result_messages.h"
-#include "port_status.h"
+#include "texts.h"
 
 namespace lmk {
 
@@ -17,112 +14,128 @@ constexpr std::uint8_t kStartByte = '9';
 constexpr int kSilentReadsAtEnd = 500;
 constexpr unsigned kProgressEvery = 151;
 
-std::string Unloaded(unsigned count) { return cp1251("Выгружено: ") + std::to_string(count); }
+const auto kPortError = cp1251("Ошибка порта");
 
-bool AbortRequested(Service& service) {
-  if (service.session.AbortFlag != 1) return false;
-  service.dialogs.ShowMessage(cp1251("Операция прервана"));
-  service.link.AcknowledgeAndDrain();
+// The dump file could not be created or written: the journal's message, naming the file.
+std::string CannotCreate(const std::filesystem::path& file) {
+  return texts::kCannotCreateJournal + " \r(" + ShownPath(file) + ")";
+}
+
+std::string Unloaded(std::uint64_t count) { return cp1251("Выгружено: ") + std::to_string(count); }
+
+void ShowUnloaded(Session& session, std::uint64_t count) {
+  session.progress.Reached(Unloaded(count), count);
+}
+
+bool AbortRequested(Session& session) {
+  if (session.AbortFlag != 1) return false;
+  session.talk.ShowMessage(*ResultMessage(kAborted));
+  session.link.AcknowledgeAndDrain();
   return true;
 }
 
-// True once the '9' came; false when "Прервать" ended the wait.
-bool AwaitStartByte(Service& service) {
+// True once the '9' came; false when the AbortFlag ended the wait.
+bool AwaitStartByte(Session& session) {
   for (;;) {
-    PumpWait(service.pump, 0);
-    if (AbortRequested(service)) {
-      service.session.AbortFlag = 0;
+    PumpWait(session.pump, 0);
+    if (AbortRequested(session)) {
+      session.AbortFlag = 0;
       return false;
     }
     std::uint8_t byte = 0;
-    if (service.port.ReadByte(byte) == 1 && byte == kStartByte) return true;
+    if (session.port.ReadByte(byte) == kByteRead && byte == kStartByte) return true;
   }
 }
 
-enum class Ending { kDone, kFileFailed };
+// How the bytes stopped coming.
+enum class Ending { kSilence, kAborted, kEchoFailed, kFileFailed };
 
-// Echo first, then store. Ends on silence, abort, a failed echo or a failed write.
-Ending ReceiveBytes(Service& service, DumpFile& file, unsigned& count) {
+// Echo first, then store.
+Ending ReceiveBytes(Session& session, DumpFile& file, std::uint64_t& count) {
   int silentReads = 0;
   for (;;) {
-    if (AbortRequested(service)) return Ending::kDone;
+    if (AbortRequested(session)) return Ending::kAborted;
     std::uint8_t byte = 0;
-    if (service.port.ReadByte(byte) != 1) {
-      if (++silentReads > kSilentReadsAtEnd) return Ending::kDone;
-      PumpWait(service.pump, 1);
+    if (session.port.ReadByte(byte) != kByteRead) {
+      if (++silentReads > kSilentReadsAtEnd) return Ending::kSilence;
+      PumpWait(session.pump, 1);
       continue;
     }
     silentReads = 0;
-    if (service.port.WriteByte(byte) != 0) {
-      service.dialogs.ShowMessage(cp1251("Ошибка порта"));
-      return Ending::kDone;
+    if (session.port.WriteByte(byte) != kPortWritten) {
+      session.talk.ShowMessage(kPortError);
+      return Ending::kEchoFailed;
     }
     if (!file.Write(byte)) {
-      service.link.AcknowledgeAndDrain();
+      session.link.AcknowledgeAndDrain();
       return Ending::kFileFailed;
     }
     if (++count % kProgressEvery == 0) {
-      service.form.Label9.caption = Unloaded(count);
-      PumpWait(service.pump, 0);
+      ShowUnloaded(session, count);
+      PumpWait(session.pump, 0);
     }
   }
 }
 
-void Transfer(Service& service) {
-  auto& form = service.form;
-  const std::filesystem::path path = DumpFilePath(service.state.WorkingFolder);
-  form.Label8.caption = cp1251("Выгрузка файла дампа: ") + ShownPath(path);
-  form.Label9.caption = cp1251("Начало выгрузки");
-  Show(form, {&MainForm::Label9});
-  PumpWait(service.pump, 0);
-  DumpFile file(path);
+ResultCode CodeOf(Ending ending) {
+  switch (ending) {
+    case Ending::kSilence: return kOk;
+    case Ending::kAborted: return kAborted;
+    default: return kNotDone;
+  }
+}
+
+void Transfer(Session& session, RomDump& dump) {
+  session.progress.Doing(cp1251("Выгрузка файла дампа: ") + ShownPath(dump.file));
+  session.progress.Reached(cp1251("Начало выгрузки"));
+  PumpWait(session.pump, 0);
+  DumpFile file(dump.file);
   if (!file.ok()) {
-    service.dialogs.ShowMessage(CannotCreateJournalFile(path));
+    session.talk.ShowMessage(CannotCreate(dump.file));
+    dump.outcome = Outcome::Shown(kNotDone);
     return;
   }
-  unsigned count = 0;
-  Ending ending = Ending::kDone;
-  if (service.port.WriteByte(kStartByte) != 0) {
-    service.dialogs.ShowMessage(cp1251("Ошибка порта"));
+  Ending ending = Ending::kEchoFailed;
+  if (session.port.WriteByte(kStartByte) != kPortWritten) {
+    session.talk.ShowMessage(kPortError);
   } else {
-    ending = ReceiveBytes(service, file, count);
+    ending = ReceiveBytes(session, file, dump.bytes);
   }
-  form.Label9.caption = Unloaded(count);
+  ShowUnloaded(session, dump.bytes);
   const bool closed = file.Close();
-  service.port.ClosePort();
+  session.port.ClosePort();
   // A dump that did not reach the disk whole is not reported as finished.
   if (ending == Ending::kFileFailed || !closed) {
-    service.dialogs.ShowMessage(CannotCreateJournalFile(path));
-  } else {
-    service.dialogs.ShowMessage(cp1251("Завершено"));
+    session.talk.ShowMessage(CannotCreate(dump.file));
+    dump.outcome = Outcome::Shown(kNotDone);
+    return;
   }
+  session.talk.ShowMessage(cp1251("Завершено"));
+  dump.outcome = Outcome::Shown(CodeOf(ending));
 }
 
 }  // namespace
 
-void BitBtn10Click(Service& service) {
-  auto& form = service.form;
-  service.session.AbortFlag = 0;
-  if (OpenSelectedPort(service) != kPortOpened) {
-    service.dialogs.ShowMessage(PortFailureMessage());
-    return;
+RomDump DumpRom(Session& session, const std::filesystem::path& file, DumpWatcher& watcher) {
+  RomDump dump;
+  dump.file = file;
+  session.progress.Doing(cp1251("Жду начала выгрузки с терминала"));
+  PumpWait(session.pump, 0);
+  session.progress.OfferAbort(true);
+  watcher.AwaitingStart();
+  if (AwaitStartByte(session)) {
+    dump.started = true;
+    Transfer(session, dump);
+  } else {
+    dump.outcome = Outcome::Shown(kAborted);
   }
-  PortGuard guard(service.port);
-  form.Label8.caption = cp1251("Жду начала выгрузки с терминала");
-  Show(form, {&MainForm::Label8});
-  PumpWait(service.pump, 0);
-  Show(form, {&MainForm::BitBtn6});
-  Hide(form, {&MainForm::BitBtn10, &MainForm::BitBtn2, &MainForm::BitBtn1});
-  try {
-    if (AwaitStartByte(service)) Transfer(service);
-  } catch (const std::exception&) {
-    // The buttons still come back below.
-    ShowResultMessage(service.dialogs, kInternalError);
-  }
-  service.port.ClosePort();
-  Hide(form, {&MainForm::Label8, &MainForm::Label9, &MainForm::BitBtn6});
-  Show(form, {&MainForm::BitBtn10, &MainForm::BitBtn1, &MainForm::BitBtn2});
-  service.session.AbortFlag = 0;
+  session.progress.Clear();
+  return dump;
+}
+
+RomDump DumpRom(Session& session, const std::filesystem::path& file) {
+  DumpWatcher none;
+  return DumpRom(session, file, none);
 }
 
 }  // namespace lmk

@@ -1,11 +1,8 @@
 #include "journal_info.h"
 
-#include <algorithm>
-
 #include "digits.h"
 #include "journal_record.h"
 #include "journal_requests.h"
-#include "result_codes.h"
 
 namespace lmk {
 
@@ -20,7 +17,7 @@ bool IsFourDigits(const std::string& text) {
 
 }  // namespace
 
-int ParseJournalInfo(const std::string& answer, JournalInfo& info) {
+ResultCode ParseJournalInfo(const std::string& answer, JournalInfo& info) {
   if (answer.size() < kInfoLength) return kInternalError;
   JournalInfo parsed{answer.substr(0, kNumberWidth), answer.substr(kNumberWidth, kNumberWidth),
                      answer[2 * kNumberWidth]};
@@ -30,13 +27,13 @@ int ParseJournalInfo(const std::string& answer, JournalInfo& info) {
   return kOk;
 }
 
-int RequestJournalInfo(Service& service, JournalInfo& info) {
-  const int sent = SendJournalRequest(service, JournalInfoRequest());
+ResultCode RequestJournalInfo(Session& session, JournalInfo& info) {
+  const ResultCode sent = SendJournalRequest(session, JournalInfoRequest());
   if (sent != kOk) return sent;
-  PumpWait(service.pump, 30);
-  const int code = service.link.AwaitAnswerAbortable();
+  PumpWait(session.pump, 30);
+  const ResultCode code = session.link.AwaitAnswerAbortable();
   if (code != kOk) return code;
-  return ParseJournalInfo(AnswerData(service.link.LastFrame()), info);
+  return ParseJournalInfo(AnswerData(session.link.LastFrame()), info);
 }
 
 }  // namespace lmk

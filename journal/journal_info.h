@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "service.h"
+#include "result_codes.h"
+#include "session.h"
 
 namespace lmk {
 
@@ -16,9 +17,9 @@ struct JournalInfo {
 // "33", 30 ms, AwaitAnswerAbortable. kOk with `info` filled; kInternalError when the reply
 // is shorter than 9 characters or the terminal or shift is not 4 digits (they become file
 // names); kNotDone when no shift was closed yet ("0000"); else the wait's code.
-int RequestJournalInfo(Service& service, JournalInfo& info);
+ResultCode RequestJournalInfo(Session& session, JournalInfo& info);
 
 // The reply's fields from frame position 5, checked as above.
-int ParseJournalInfo(const std::string& answer, JournalInfo& info);
+ResultCode ParseJournalInfo(const std::string& answer, JournalInfo& info);
 
 }  // namespace lmk

@@ -1,71 +1,45 @@
 #include "journal_operations.h"
 
-#include "form_controls.h"
-#include "value_field.h"
-#include "journal_info.h"
-#include "journal_names.h"
-#include "journal_range.h"
 #include "journal_requests.h"
 #include "journal_texts.h"
-#include "result_codes.h"
-#include "unload_journal.h"
+#include "texts.h"
 
 namespace lmk {
 
 namespace {
 
-int UnloadWholeJournal(Service& service, JournalClock& clock) {
-  Show(service.form, {&MainForm::Label5});
+// The terminal's information, then the records into the file it names.
+JournalUnload UnloadNamed(Session& session, JournalClock& clock, RecordRange range,
+                          const UnloadTarget& target, const char* extension,
+                          JournalWatcher& watcher) {
+  session.progress.Waiting(true);
   JournalInfo info;
-  const int code = RequestJournalInfo(service, info);
-  if (code != kOk) return code;
-  // Read on to the end record, however long the journal is.
-  return UnloadJournal(service, clock, info, 1, kLastRecordNumber,
-                       JournalFilePath(service.state, info, "lmk"));
-}
-
-int UnloadRecordRange(Service& service, JournalClock& clock) {
-  Show(service.form, {&MainForm::Label5});
-  JournalInfo info;
-  const int code = RequestJournalInfo(service, info);
-  if (code != kOk) return code;
-  const auto range = ParseRecordRange(service.state.ValueText);
-  if (!range) {
-    service.dialogs.ShowMessage(cp1251("Ошибка задания диапазона"));
-    return kNotDone;
+  const ResultCode code = RequestJournalInfo(session, info);
+  JournalUnload unload;
+  unload.outcome = code;
+  if (code == kOk) {
+    unload = UnloadRecords(session, clock, info, range, TargetFile(target, info, extension), watcher);
   }
-  const int result = UnloadJournal(service, clock, info, range->first, range->last,
-                                   JournalFilePath(service.state, info, "prt"));
-  Show(service.form, {&MainForm::Edit1});
-  return result;
-}
-
-int ClearWholeJournal(Service& service) {
-  if (!service.dialogs.Ask(cp1251("Очистить Электронный журнал?"), kQuestionTitle)) {
-    return kNotDone;
-  }
-  return ClearJournal(service);
-}
-
-int RunEntry(Service& service, JournalClock& clock) {
-  switch (service.state.EntryIndex) {
-    case kUnloadWholeJournal: return UnloadWholeJournal(service, clock);
-    case kUnloadRecordRange: return UnloadRecordRange(service, clock);
-    case kFindReceipt: return RunReceiptOperation(service, clock, false);
-    case kUnloadReceipt: return RunReceiptOperation(service, clock, true);
-    case kClearJournal: return ClearWholeJournal(service);
-    default: return kInternalError;
-  }
+  session.progress.Waiting(false);
+  return unload;
 }
 
 }  // namespace
 
-int RunJournalOperation(Service& service, JournalClock& clock) {
-  service.session.AbortFlag = 0;
-  const int result = RunEntry(service, clock);
-  Hide(service.form, {&MainForm::Label5});
-  service.session.AbortFlag = 0;
-  return result;
+JournalUnload UnloadWholeJournal(Session& session, JournalClock& clock, const UnloadTarget& target,
+                                 JournalWatcher& watcher) {
+  return UnloadNamed(session, clock, {1, kLastRecordNumber}, target, kWholeJournalExtension,
+                     watcher);
+}
+
+JournalUnload UnloadRecordRange(Session& session, JournalClock& clock, RecordRange range,
+                                const UnloadTarget& target, JournalWatcher& watcher) {
+  return UnloadNamed(session, clock, range, target, kRecordRangeExtension, watcher);
+}
+
+Outcome ClearJournal(Session& session) {
+  if (!session.talk.Ask(kClearJournalQuestion, texts::kQuestionTitle)) return kNotDone;
+  return EraseJournal(session);
 }
 
 }  // namespace lmk

@@ -1,35 +1,54 @@
 #pragma once
 
+// The electronic journal's operations on a session, for every front end: plain arguments
+// in, what was done out. The port is the caller's: open before, closed after. Messages and
+// questions go through session.talk, progress through session.progress ("Подождите" while
+// the terminal is asked, the terminal and shift, then the receipt reached), and the
+// AbortFlag stops a reading between two records. The messages of an operation come before
+// its code's, which the caller still shows: outcomes here are never `shown`.
+
 #include "journal_clock.h"
-#include "service.h"
+#include "journal_info.h"
+#include "journal_names.h"
+#include "journal_range.h"
+#include "journal_watcher.h"
+#include "outcome.h"
+#include "session.h"
+#include "unload_journal.h"
 
 namespace lmk {
 
-// The entries of group 11, by their index in ts_nom_kkm.
-enum JournalEntry : int {
-  kUnloadWholeJournal = 0,
-  kUnloadRecordRange = 1,
-  kFindReceipt = 2,
-  kUnloadReceipt = 3,
-  kClearJournal = 4,
+// The whole journal into TTTTSSSS.lmk, read on to the terminal's end record however long
+// the journal is; the file ends with that record's number on a line of its own.
+JournalUnload UnloadWholeJournal(Session& session, JournalClock& clock, const UnloadTarget& target,
+                                 JournalWatcher& watcher = NoJournalWatcher());
+
+// Records range.first..range.last into TTTTSSSS.prt; a reading that does not reach the end
+// record is ended with "999999".
+JournalUnload UnloadRecordRange(Session& session, JournalClock& clock, RecordRange range,
+                                const UnloadTarget& target,
+                                JournalWatcher& watcher = NoJournalWatcher());
+
+// The records of one receipt, as a search finds them.
+struct ReceiptRecords {
+  Outcome outcome;
+  int firstRecord = 0;  // "32"'s answer
+  int lastRecord = 0;   // the last record that holds the receipt's number
 };
 
-// The operation chosen in group 11 (`EntryIndex`), on the port the dispatch has opened.
-// Returns a ResultCode; the AbortFlag is clear when it starts and when it ends, and
-// "Подождите" is hidden on every way out.
-int RunJournalOperation(Service& service, JournalClock& clock);
+// "32" for the receipt's first record, then the records after it until one belongs to
+// another receipt; kNotDone with "Окончание чека не найдено" when none of the 250 after the
+// first does. kInternalError when "32" does not answer with a record number.
+ReceiptRecords FindReceipt(Session& session, int receipt,
+                           JournalWatcher& watcher = NoJournalWatcher());
 
-// The same, for the window's Operations to forward to.
-class JournalOperations {
- public:
-  explicit JournalOperations(JournalClock& clock) : clock_(clock) {}
-  int Run(Service& service) { return RunJournalOperation(service, clock_); }
+// The search, then the receipt's records into TTTTSSSS.<ReceiptExtension(receipt)>.
+JournalUnload UnloadReceipt(Session& session, JournalClock& clock, int receipt,
+                            const UnloadTarget& target,
+                            JournalWatcher& watcher = NoJournalWatcher());
 
- private:
-  JournalClock& clock_;
-};
-
-// Entries 3 and 4: find one receipt's records, and with `unload` write them to a file.
-int RunReceiptOperation(Service& service, JournalClock& clock, bool unload);
+// "Очистить Электронный журнал?" through session.talk, then "30"; kNotDone on No, and
+// nothing is sent.
+Outcome ClearJournal(Session& session);
 
 }  // namespace lmk

@@ -4,7 +4,6 @@
 
 #include "frame.h"
 #include "journal_requests.h"
-#include "result_codes.h"
 #include "texts.h"
 
 namespace lmk {
@@ -51,14 +50,14 @@ std::optional<int> ReceiptNumberOf(const std::string& record) {
   return value;
 }
 
-int RequestRecord(Service& service, int number, RecordWait wait, std::string& record) {
-  const int sent = SendJournalRequest(service, ReadRecordRequest(number));
+ResultCode RequestRecord(Session& session, int number, RecordWait wait, std::string& record) {
+  const ResultCode sent = SendJournalRequest(session, ReadRecordRequest(number));
   if (sent != kOk) return sent;
-  PumpWait(service.pump, wait == RecordWait::kFollowUp ? 0 : 3);
-  const int code = wait == RecordWait::kFollowUp ? service.link.AwaitFollowUp()
-                                                 : service.link.AwaitAnswerAbortable();
+  PumpWait(session.pump, wait == RecordWait::kFollowUp ? 0 : 3);
+  const ResultCode code = wait == RecordWait::kFollowUp ? session.link.AwaitFollowUp()
+                                                        : session.link.AwaitAnswerAbortable();
   if (code != kOk) return code;
-  auto received = RecordOf(service.link.LastFrame());
+  auto received = RecordOf(session.link.LastFrame());
   if (!received) return kInternalError;
   record = std::move(*received);
   return kOk;

@@ -5,7 +5,8 @@
 #include <span>
 #include <string>
 
-#include "service.h"
+#include "result_codes.h"
+#include "session.h"
 
 namespace lmk {
 
@@ -34,6 +35,6 @@ enum class RecordWait { kFollowUp, kAbortable };
 
 // Sends "31" for `number`, pauses, waits, and takes the record. kInternalError when what
 // came is not a record.
-int RequestRecord(Service& service, int number, RecordWait wait, std::string& record);
+ResultCode RequestRecord(Session& session, int number, RecordWait wait, std::string& record);
 
 }  // namespace lmk

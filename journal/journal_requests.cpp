@@ -2,7 +2,6 @@
 
 #include "digits.h"
 #include "frame.h"
-#include "result_codes.h"
 
 namespace lmk {
 
@@ -20,23 +19,23 @@ std::vector<std::uint8_t> FindReceiptRequest(int receipt) {
 
 std::vector<std::uint8_t> ClearJournalRequest() { return MakeRequest("30", ""); }
 
-int SendJournalRequest(Service& service, std::vector<std::uint8_t> request) {
-  switch (service.link.SendRequest(std::move(request))) {
-    case 0: return kOk;
-    case 1: return kInternalError;
+ResultCode SendJournalRequest(Session& session, std::vector<std::uint8_t> request) {
+  switch (session.link.SendRequest(std::move(request))) {
+    case kRequestSent: return kOk;
+    case kRequestUnframeable: return kInternalError;
     default: return kNoAnswer;
   }
 }
 
-void SendEndOfReading(Service& service) {
-  PumpWait(service.pump, 10);
-  SendJournalRequest(service, EndOfReadingRequest());
+void SendEndOfReading(Session& session) {
+  PumpWait(session.pump, 10);
+  SendJournalRequest(session, EndOfReadingRequest());
 }
 
-int ClearJournal(Service& service) {
-  const int sent = SendJournalRequest(service, ClearJournalRequest());
+ResultCode EraseJournal(Session& session) {
+  const ResultCode sent = SendJournalRequest(session, ClearJournalRequest());
   if (sent != kOk) return sent;
-  return service.link.AwaitAnswer();
+  return session.link.AwaitAnswer();
 }
 
 }  // namespace lmk

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "service.h"
+#include "result_codes.h"
+#include "session.h"
 
 namespace lmk {
 
@@ -20,12 +21,12 @@ inline constexpr int kLastRecordNumber = kEndOfReading - 1;
 
 // Sends a request; kOk, kInternalError when it does not build, kNoAnswer when the line
 // takes nothing.
-int SendJournalRequest(Service& service, std::vector<std::uint8_t> request);
+ResultCode SendJournalRequest(Session& session, std::vector<std::uint8_t> request);
 
 // Ends a reading: 10 ms pause, then "999999", which the terminal does not answer.
-void SendEndOfReading(Service& service);
+void SendEndOfReading(Session& session);
 
-// "30": the terminal accepts, erases, then confirms.
-int ClearJournal(Service& service);
+// "30": the terminal accepts, erases, then confirms. Asks nothing.
+ResultCode EraseJournal(Session& session);
 
 }  // namespace lmk

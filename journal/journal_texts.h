@@ -4,24 +4,31 @@
 #include <string>
 
 #include "cp1251.h"
+#include "journal_info.h"
 
 namespace lmk {
-
-inline const std::string kWaitText = cp1251("Подождите");
 
 // A path as the window shows it: Windows-1251, '?' for a character that has no byte there
 // and for a stray byte. Never used to open the file.
 std::string ShownPath(const std::filesystem::path& path);
 
 // "Не могу создать файл ЭЖ \r(" + path + ")": the file could not be created or written.
-inline std::string CannotCreateJournalFile(const std::filesystem::path& path) {
-  return std::string(cp1251("Не могу создать файл ЭЖ \r(")) + ShownPath(path) + ")";
-}
+std::string CannotCreateJournalFile(const std::filesystem::path& path);
 
-inline std::string OverwriteQuestion(const std::filesystem::path& path) {
-  return std::string(cp1251("Такой файл ЭЖ уже есть! Переписать?\r(")) + ShownPath(path) + ")";
-}
+std::string OverwriteQuestion(const std::filesystem::path& path);
 
-inline const std::string kQuestionTitle = cp1251("Запрос выполнения");
+inline constexpr auto kClearJournalQuestion = cp1251("Очистить Электронный журнал?");
+inline constexpr auto kBadReceiptNumber = cp1251("Ошибка задания номера чека");
+inline constexpr auto kReceiptEndNotFound = cp1251("Окончание чека не найдено");
+
+// What an unload shows while it runs: the terminal and shift, then how far it has come.
+std::string UnloadTitle(const JournalInfo& info);
+inline constexpr auto kUnloadBeginning = cp1251("Начало выполнения");
+// "Чек: " + the receipt number as the record holds it, without leading zeros.
+std::string ReceiptReached(std::string number);
+
+// What a receipt search has found: its first record, then all its records.
+std::string ReceiptStartText(int firstRecord);
+std::string ReceiptRecordsText(int firstRecord, int lastRecord);
 
 }  // namespace lmk

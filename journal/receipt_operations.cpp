@@ -1,15 +1,8 @@
-#include "cp1251.h"
 #include "digits.h"
-#include "form_controls.h"
-#include "value_field.h"
-#include "journal_info.h"
-#include "journal_names.h"
 #include "journal_operations.h"
-#include "journal_range.h"
 #include "journal_record.h"
 #include "journal_requests.h"
-#include "result_codes.h"
-#include "unload_journal.h"
+#include "journal_texts.h"
 
 namespace lmk {
 
@@ -18,20 +11,14 @@ namespace {
 constexpr int kSearchLimit = 250;
 constexpr std::size_t kFirstRecordWidth = 6;
 
-std::string Unpadded(int number) {
-  std::string text = std::to_string(number);
-  StripLeadingZeros(text, '0');
-  return text;
-}
-
 // "32": the number of the receipt's first record, which must be a record number.
-int FindReceipt(Service& service, int receipt, int& firstRecord) {
-  const int sent = SendJournalRequest(service, FindReceiptRequest(receipt));
+ResultCode AskFirstRecord(Session& session, int receipt, int& firstRecord) {
+  const ResultCode sent = SendJournalRequest(session, FindReceiptRequest(receipt));
   if (sent != kOk) return sent;
-  PumpWait(service.pump, 30);
-  const int code = service.link.AwaitAnswerAbortable();
+  PumpWait(session.pump, 30);
+  const ResultCode code = session.link.AwaitAnswerAbortable();
   if (code != kOk) return code;
-  const std::string answer = AnswerData(service.link.LastFrame());
+  const std::string answer = AnswerData(session.link.LastFrame());
   const auto number = DigitsValue(answer.substr(0, kFirstRecordWidth));
   if (answer.size() < kFirstRecordWidth || !number || *number < 1 ||
       *number > kLastRecordNumber) {
@@ -42,70 +29,72 @@ int FindReceipt(Service& service, int receipt, int& firstRecord) {
 }
 
 // Does record n belong to the receipt? Record 999999 does not exist: the receipt ends there.
-int Belongs(Service& service, int n, int receipt, bool& belongs) {
+ResultCode Belongs(Session& session, int n, int receipt, bool& belongs) {
   belongs = false;
   if (n > kLastRecordNumber) return kOk;
   std::string record;
-  const int code = RequestRecord(service, n, RecordWait::kAbortable, record);
+  const ResultCode code = RequestRecord(session, n, RecordWait::kAbortable, record);
   if (code != kOk) return code;
   belongs = ReceiptNumberOf(record) == receipt;
   return kOk;
 }
 
-// Reads on after the first record until one belongs to another receipt; `lastRecord` is
-// the one before it.
-int FindReceiptEnd(Service& service, int receipt, int firstRecord, int& lastRecord) {
-  for (int n = firstRecord + 1; n <= firstRecord + kSearchLimit; ++n) {
+// Reads on after the first record until one belongs to another receipt; the last record
+// is the one before it.
+ResultCode FindReceiptEnd(Session& session, int receipt, ReceiptRecords& found,
+                          JournalWatcher& watcher) {
+  for (int n = found.firstRecord + 1; n <= found.firstRecord + kSearchLimit; ++n) {
     bool belongs = false;
-    const int code = Belongs(service, n, receipt, belongs);
+    const ResultCode code = Belongs(session, n, receipt, belongs);
     if (code != kOk) return code;
     if (!belongs) {
-      Hide(service.form, {&MainForm::Label5});
-      SendEndOfReading(service);
-      lastRecord = n - 1;
-      Edit1Change(service, cp1251("Номера записей: ") + Unpadded(firstRecord) + "-" +
-                               std::to_string(lastRecord));
+      session.progress.Waiting(false);
+      SendEndOfReading(session);
+      found.lastRecord = n - 1;
+      watcher.ReceiptFound(found.firstRecord, found.lastRecord);
       return kOk;
     }
   }
-  SendEndOfReading(service);
-  service.dialogs.ShowMessage(cp1251("Окончание чека не найдено"));
+  SendEndOfReading(session);
+  session.talk.ShowMessage(kReceiptEndNotFound);
   return kNotDone;
 }
 
-int UnloadReceipt(Service& service, JournalClock& clock, int receipt, int firstRecord,
-                  int lastRecord) {
-  Show(service.form, {&MainForm::Label5});
-  service.link.AwaitStatus();  // whatever it brings
-  JournalInfo info;
-  const int code = RequestJournalInfo(service, info);
-  if (code != kOk) return code;
-  // Only an empty range is nothing to do; a refusal during the transfer stays a refusal.
-  if (lastRecord < firstRecord) return kOk;
-  const int result = UnloadJournal(service, clock, info, firstRecord, lastRecord,
-                                   JournalFilePath(service.state, info, ReceiptExtension(receipt)));
-  // The unload hid the value field; the next receipt number is typed there.
-  Show(service.form, {&MainForm::Edit1});
-  return result;
+ReceiptRecords Search(Session& session, int receipt, JournalWatcher& watcher) {
+  ReceiptRecords found;
+  found.outcome = AskFirstRecord(session, receipt, found.firstRecord);
+  if (!found.outcome.ok()) return found;
+  watcher.ReceiptStartFound(found.firstRecord);
+  found.outcome = FindReceiptEnd(session, receipt, found, watcher);
+  return found;
 }
 
 }  // namespace
 
-int RunReceiptOperation(Service& service, JournalClock& clock, bool unload) {
-  const auto receipt = ParseReceiptNumber(service.state.ValueText);
-  if (!receipt) {
-    service.dialogs.ShowMessage(cp1251("Ошибка задания номера чека"));
-    return kNotDone;
+ReceiptRecords FindReceipt(Session& session, int receipt, JournalWatcher& watcher) {
+  session.progress.Waiting(true);
+  ReceiptRecords found = Search(session, receipt, watcher);
+  session.progress.Waiting(false);
+  return found;
+}
+
+JournalUnload UnloadReceipt(Session& session, JournalClock& clock, int receipt,
+                            const UnloadTarget& target, JournalWatcher& watcher) {
+  const ReceiptRecords found = FindReceipt(session, receipt, watcher);
+  JournalUnload unload;
+  unload.outcome = found.outcome;
+  if (!found.outcome.ok()) return unload;
+  session.progress.Waiting(true);
+  session.link.AwaitStatus();  // whatever it brings
+  JournalInfo info;
+  unload.outcome = RequestJournalInfo(session, info);
+  // Only an empty range is nothing to do; a refusal during the transfer stays a refusal.
+  if (unload.outcome.ok() && found.lastRecord >= found.firstRecord) {
+    unload = UnloadRecords(session, clock, info, {found.firstRecord, found.lastRecord},
+                           TargetFile(target, info, ReceiptExtension(receipt)), watcher);
   }
-  Show(service.form, {&MainForm::Label5});
-  int firstRecord = 0;
-  int code = FindReceipt(service, *receipt, firstRecord);
-  if (code != kOk) return code;
-  Edit1Change(service, cp1251("Нач.номер: ") + Unpadded(firstRecord));
-  int lastRecord = 0;
-  code = FindReceiptEnd(service, *receipt, firstRecord, lastRecord);
-  if (code != kOk || !unload) return code;
-  return UnloadReceipt(service, clock, *receipt, firstRecord, lastRecord);
+  session.progress.Waiting(false);
+  return unload;
 }
 
 }  // namespace lmk

@@ -1,7 +1,7 @@
 #include "control_events.h"
 
+#include "dump_handlers.h"
 #include "handlers.h"
-#include "rom_dump.h"
 #include "table_handlers.h"
 
 namespace lmk {

@@ -4,9 +4,10 @@
 
 namespace lmk {
 
-int TerminalJournalInfo::RequestJournalInfo(Service& service, TerminalShift& info) {
+// The summary's question answered by the journal's own request on the window's session.
+ResultCode TerminalJournalInfo::RequestJournalInfo(Service& service, TerminalShift& info) {
   JournalInfo reply;
-  const int result = lmk::RequestJournalInfo(service, reply);
+  const ResultCode result = lmk::RequestJournalInfo(service.session, reply);
   info = {reply.terminal, reply.shift, reply.state};
   return result;
 }

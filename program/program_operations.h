@@ -3,17 +3,17 @@
 #include "goods_operations.h"
 #include "window_copy.h"
 #include "journal_clock.h"
-#include "journal_operations.h"
+#include "journal_handlers.h"
 #include "operations.h"
 #include "record_editor.h"
-#include "report_operations.h"
+#include "report_handlers.h"
 
 namespace lmk {
 
 // The summary asks the terminal through the journal's information request.
 class TerminalJournalInfo : public JournalInfoSource {
  public:
-  int RequestJournalInfo(Service& service, TerminalShift& info) override;
+  ResultCode RequestJournalInfo(Service& service, TerminalShift& info) override;
 };
 
 // The long operations of the program, each forwarded to the feature that owns it.
@@ -34,7 +34,7 @@ class ProgramOperations : public Operations {
 
  private:
   GoodsOperations goods_;  // holds the working goods record for the program's life
-  JournalOperations journal_;
+  JournalWindowOperation journal_;
   TerminalJournalInfo journalInfo_;
   ConfigWindowOperation configCopy_;
 };

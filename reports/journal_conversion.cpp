@@ -19,11 +19,11 @@ namespace {
 class JournalConverter {
  public:
   JournalConverter(LineReader& reader, ReportWriter& writer, const std::filesystem::path& journal,
-                   const std::filesystem::path& report, WorkProgress& progress)
-      : reader_(reader), writer_(writer), journal_(journal), report_(report), progress_(progress) {}
+                   const std::filesystem::path& report, Progress& progress, const int& abortFlag)
+      : reader_(reader), writer_(writer), journal_(journal), report_(report), progress_(progress),
+        abortFlag_(abortFlag) {}
 
   Outcome Run() {
-    progress_.Started();
     Outcome outcome = ReadHeader();
     if (outcome.code == kOk) outcome = ReadReceipts();
     return outcome;
@@ -95,8 +95,10 @@ class JournalConverter {
   }
 
   Outcome ConvertBlock(std::size_t count, std::size_t used) {
-    progress_.Advanced(reader_.consumed(), reader_.size());
-    if (progress_.AbortRequested()) {
+    // The count alone: the conversion names no step.
+    progress_.Reached({}, reader_.consumed(), reader_.size());
+    progress_.KeepAlive();
+    if (abortFlag_ != 0) {
       writer_.Line(kAbortedLine);
       return {kAborted, {}};
     }
@@ -132,7 +134,8 @@ class JournalConverter {
   ReportWriter& writer_;
   const std::filesystem::path& journal_;
   const std::filesystem::path& report_;
-  WorkProgress& progress_;
+  Progress& progress_;
+  const int& abortFlag_;
   struct Span {
     std::size_t offset;
     std::size_t size;
@@ -149,13 +152,13 @@ class JournalConverter {
 
 }  // namespace
 
-Outcome ConvertJournalFile(const std::filesystem::path& journal,
-                           const std::filesystem::path& report, WorkProgress& progress) {
+Outcome ConvertJournal(const std::filesystem::path& journal, const std::filesystem::path& report,
+                       Progress& progress, const int& abortFlag) {
   LineReader reader;
   if (!reader.Open(journal)) return {kNotDone, FileMessage(kCannotOpenText, journal)};
   ReportWriter writer;
   if (!writer.Create(report)) return {kNotDone, FileMessage(kCannotCreateText, report)};
-  const Outcome outcome = JournalConverter(reader, writer, journal, report, progress).Run();
+  const Outcome outcome = JournalConverter(reader, writer, journal, report, progress, abortFlag).Run();
   // A report ended by "Bad" or by the operator is the report of that journal and replaces
   // the earlier one; a write or a read that failed leaves the earlier report as it was.
   if (writer.failed()) return {kNotDone, FileMessage(kCannotCreateText, report)};
@@ -165,13 +168,14 @@ Outcome ConvertJournalFile(const std::filesystem::path& journal,
 }
 
 Outcome ConvertJournalText(std::string_view journal, const std::filesystem::path& journalName,
-                           std::string& report, WorkProgress& progress) {
+                           std::string& report, Progress& progress) {
   LineReader reader;
   reader.OpenBytes(journal);
   ReportWriter writer;
   writer.CreateText(report);
   const std::filesystem::path noFile;  // a text in memory has no write to fail
-  const Outcome outcome = JournalConverter(reader, writer, journalName, noFile, progress).Run();
+  const int never = 0;
+  const Outcome outcome = JournalConverter(reader, writer, journalName, noFile, progress, never).Run();
   writer.Commit();
   return outcome;
 }

@@ -203,8 +203,8 @@ char* Head(LineText& line, CarriedState& state, const Common& common, const Piec
   return out + joined.size();
 }
 
-int ConvertGoods(std::string_view record, const TypeRule& rule, const Common& common,
-                 CarriedState& state, ConvertedLines& lines) {
+ConvertedKind ConvertGoods(std::string_view record, const TypeRule& rule, const Common& common,
+                           CarriedState& state, ConvertedLines& lines) {
   const char* r = record.data();
   const auto department = UnpaddedField(r + 28, 2);
   if (rule.type == 'S' || rule.type == 'K') state.returnReceipt = false;
@@ -252,8 +252,8 @@ int ConvertGoods(std::string_view record, const TypeRule& rule, const Common& co
   return kMainLine;
 }
 
-int ConvertAdjustment(std::string_view record, const TypeRule& rule, const Common& common,
-                      CarriedState& state, ConvertedLines& lines) {
+ConvertedKind ConvertAdjustment(std::string_view record, const TypeRule& rule, const Common& common,
+                                CarriedState& state, ConvertedLines& lines) {
   const bool negative = Negative(rule.sign, state.returnReceipt);
   char* out = Head(lines.main, state, common, rule.code);
   out = Put(out, kEmptyField);
@@ -289,8 +289,8 @@ std::size_t FoundTaxGroup(const char* record) {
 bool ReceiptAmount(const char* receiptEnd, std::uint64_t& amount) { return TenDigits(receiptEnd + 24, amount); }
 bool TaxRate(const char* receiptEnd, std::uint64_t& rate) { return FixedDigits(receiptEnd + 88, 4, rate); }
 
-int ConvertReceiptEnd(std::string_view record, const TypeRule& rule, const Common& common,
-                      CarriedState& state, ConvertedLines& lines) {
+ConvertedKind ConvertReceiptEnd(std::string_view record, const TypeRule& rule, const Common& common,
+                                CarriedState& state, ConvertedLines& lines) {
   const char* r = record.data();
   std::uint64_t amount = 0;
   std::uint64_t rate = 0;
@@ -325,8 +325,8 @@ int ConvertReceiptEnd(std::string_view record, const TypeRule& rule, const Commo
   return kReceiptEndLines;
 }
 
-int ConvertClosing(const TypeRule& rule, const Common& common, CarriedState& state,
-                   ConvertedLines& lines) {
+ConvertedKind ConvertClosing(const TypeRule& rule, const Common& common, CarriedState& state,
+                             ConvertedLines& lines) {
   lines.main.EndAt(Put(Head(lines.main, state, common, rule.code), kClosingFields));
   return kMainLine;
 }
@@ -409,8 +409,8 @@ void PrepareReceiptPieces(const ReceiptStamp& stamp, std::string_view terminal, 
   ReportLine(pieces.operatorNumber).Field(cut(stamp.operatorNumber));
 }
 
-int ConvertRecordInPlace(std::string_view record, const ReceiptPieces& pieces, CarriedState& state,
-                         ConvertedLines& lines) {
+ConvertedKind ConvertRecordInPlace(std::string_view record, const ReceiptPieces& pieces, CarriedState& state,
+                                   ConvertedLines& lines) {
   const TypeRule* rule = FindRule(record);
   if (!rule || record.size() < rule->length) return kUnknownRecord;
   const Common common(pieces, record);
@@ -470,8 +470,8 @@ bool ReceiptEndAmountInPlace(std::string_view record, std::uint64_t& amount) {
   return ReceiptAmount(record.data(), amount);
 }
 
-int ConvertRecord(std::string_view record, const ReceiptStamp& stamp, std::string_view terminal,
-                  CarriedState& state, ConvertedLines& lines) {
+ConvertedKind ConvertRecord(std::string_view record, const ReceiptStamp& stamp, std::string_view terminal,
+                            CarriedState& state, ConvertedLines& lines) {
   ReceiptPieces pieces;
   PrepareReceiptPieces(stamp, terminal, pieces);
   return ConvertRecordInPlace(RecordCopy(record).view(), pieces, state, lines);

@@ -59,8 +59,8 @@ inline std::string_view RecordText(std::string_view line) {
 bool FitsReportFields(std::string_view record);
 
 // Converts one record (positions from 0, line end dropped) into report lines.
-int ConvertRecord(std::string_view record, const ReceiptStamp& stamp, std::string_view terminal,
-                  CarriedState& state, ConvertedLines& lines);
+ConvertedKind ConvertRecord(std::string_view record, const ReceiptStamp& stamp, std::string_view terminal,
+                            CarriedState& state, ConvertedLines& lines);
 
 // Spare readable bytes behind a record that let it be read in whole words, as the
 // conversion keeps its block of lines; the two functions above copy a record first.
@@ -84,8 +84,8 @@ bool ReadReceiptPieces(std::string_view receiptEnd, ReceiptPieces& pieces);
 bool SeparatorFree(std::string_view paddedText);
 // The same two for a record whose storage holds kRecordSlack readable bytes past its end.
 bool FitsReportFieldsInPlace(std::string_view paddedRecord);
-int ConvertRecordInPlace(std::string_view paddedRecord, const ReceiptPieces& pieces,
-                         CarriedState& state, ConvertedLines& lines);
+ConvertedKind ConvertRecordInPlace(std::string_view paddedRecord, const ReceiptPieces& pieces,
+                                   CarriedState& state, ConvertedLines& lines);
 
 // Why the conversion refuses a record ("Bad"); kNone when it converts it.
 enum class RecordFault {

@@ -17,8 +17,7 @@ inline constexpr auto kCannotCreateText = cp1251("Не могу создать �
 inline constexpr auto kSummaryCannotCreateText = cp1251("Не могу cоздать файл \r(");
 inline constexpr auto kNoFilesText = cp1251("Нет файлов для обработки");
 inline constexpr auto kRunQuestion = cp1251("Выполнить преобразование?");
-inline constexpr auto kQuestionTitle = cp1251("Запрос выполнения");
-inline constexpr auto kTerminalLabel = cp1251("Терминал: ");
+// What the summary shows as it goes (after texts::kTerminalLabel and the terminal).
 inline constexpr auto kStartLabel = cp1251("Начало выполнения");
 inline constexpr auto kShiftLabel = cp1251("Смена: ");
 

@@ -5,13 +5,16 @@
 
 #include "digits.h"
 #include "exact_amounts.h"
+#include "report_texts.h"
+#include "texts.h"
 
 namespace lmk {
 
 namespace {
 
-constexpr int kShiftLimit = 65535;
 constexpr std::size_t kRangeDigits = 6;
+// The digits of the highest shift number.
+constexpr std::size_t kShiftDigits = 5;
 
 bool ShiftFileExists(const std::filesystem::path& folder, std::string_view terminal, int shift) {
   std::error_code error;
@@ -56,13 +59,35 @@ std::optional<ShiftRange> FindShiftRange(const std::filesystem::path& folder,
   return ShiftRange{*first, lastExists ? lastClosed : lastClosed - 1};
 }
 
+Outcome FindSummaryRange(const std::filesystem::path& folder, std::string_view terminal, int lastClosed,
+                         ShiftRange& range) {
+  if (!IsPlainName(terminal)) return kInternalError;
+  const auto found = FindShiftRange(folder, terminal, lastClosed);
+  if (!found) return {kNotDone, kNoFilesText.str()};
+  range = *found;
+  return {};
+}
+
+std::optional<int> ShiftNumber(std::string_view digits) {
+  if (digits.size() > kShiftDigits) return std::nullopt;
+  const auto value = DigitsNumber(digits);
+  if (!value || *value > kShiftLimit) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+bool IsShiftRange(const ShiftRange& range) {
+  return range.first >= 1 && range.first <= range.last && range.last <= kShiftLimit;
+}
+
 std::optional<ShiftRange> ParseShiftRange(std::string_view text) {
   const auto dash = text.find('-');
   if (dash == std::string_view::npos) return std::nullopt;
   const auto first = RangeNumber(text.substr(0, dash));
   const auto last = RangeNumber(text.substr(dash + 1));
-  if (!first || !last || *first < 1 || *last < *first) return std::nullopt;
-  return ShiftRange{*first, *last};
+  if (!first || !last) return std::nullopt;
+  const ShiftRange range{*first, *last};
+  if (!IsShiftRange(range)) return std::nullopt;
+  return range;
 }
 
 std::string ShiftRangeText(const ShiftRange& range) {

@@ -11,12 +11,14 @@
 #include "report_writer.h"
 #include "shift_closing_line.h"
 #include "shift_report_sources.h"
+#include "texts.h"
 
 namespace lmk {
 
 namespace {
 
-constexpr std::size_t kLineLimit = 100;
+// A report line as the summary reads it, its LF counted.
+constexpr std::size_t kReportLineLimit = 100;
 constexpr std::size_t kHeaderLines = 3;
 constexpr std::size_t kNumberField = 10;  // the first ";" lies within these characters
 constexpr std::size_t kShiftTextLimit = 6;
@@ -25,20 +27,22 @@ constexpr std::uint64_t kProgressLines = 4096;
 class SummaryJoiner {
  public:
   SummaryJoiner(const SummaryJob& job, const ShiftReportSource& reports, ReportWriter& writer,
-                WorkProgress& progress)
-      : job_(job), reports_(reports), writer_(writer), progress_(progress) {}
+                Progress& progress, const int& abortFlag)
+      : job_(job), reports_(reports), writer_(writer), progress_(progress), abortFlag_(abortFlag) {}
 
   Outcome Run() {
     total_ = TotalBytes();
-    progress_.Started();
+    progress_.Doing(texts::kTerminalLabel + job_.terminal);
+    progress_.Reached(kStartLabel, 0, total_);
     Outcome outcome;
     for (int shift = job_.range.first; shift <= job_.range.last && outcome.code == kOk; ++shift) {
-      if (progress_.AbortRequested()) {
+      if (abortFlag_ != 0) {
         writer_.Line(kAbortedLine);
         outcome = {kAborted, {}};
         break;
       }
-      progress_.ShiftStarted(shift);
+      progress_.Reached(kShiftLabel + std::to_string(shift), done_, total_);
+      progress_.KeepAlive();
       outcome = JoinShift(shift);
     }
     return outcome;
@@ -53,7 +57,7 @@ class SummaryJoiner {
 
   // Lines 1-3 must be "#", the terminal number and the shift number: anything else is
   // the report of a conversion that failed in the journal's header.
-  int TakeHeaderLine(std::size_t index, std::string_view line) {
+  ResultCode TakeHeaderLine(std::size_t index, std::string_view line) {
     const auto text = RecordText(line);
     if (index == 3) {
       shiftText_ = line.substr(0, line.find_first_of("\r\n"));
@@ -68,7 +72,7 @@ class SummaryJoiner {
     return kOk;
   }
 
-  int TakeConvertedLine(std::string_view line) {
+  ResultCode TakeConvertedLine(std::string_view line) {
     // The ";" that ends the number lies within its first characters.
     const std::size_t searched = std::min(line.size(), kNumberField);
     std::size_t end = 0;
@@ -80,7 +84,7 @@ class SummaryJoiner {
     return kOk;
   }
 
-  int CloseShift(int shift, std::size_t lines) {
+  ResultCode CloseShift(int shift, std::size_t lines) {
     if (shift == job_.range.last && job_.state != '0') return kOk;
     if (lines > kHeaderLines) {
       const auto closing = ShiftClosingLine(RecordText(lastLine_), running_, shiftText_, job_.terminal);
@@ -99,30 +103,37 @@ class SummaryJoiner {
     std::size_t lines = 0;
     for (;;) {
       std::string_view line;
-      const auto status = reader.Next(line, kLineLimit);
+      const auto status = reader.Next(line, kReportLineLimit);
       if (status == LineReader::Status::kEnd && !reader.failed()) break;
       if (status != LineReader::Status::kLine) return {kNotDone, {}};
       ++lines;
-      const int result = lines <= kHeaderLines ? TakeHeaderLine(lines, line) : TakeConvertedLine(line);
+      const ResultCode result = lines <= kHeaderLines ? TakeHeaderLine(lines, line) : TakeConvertedLine(line);
       if (result != kOk) return {result, {}};
       if (lines > kHeaderLines) {
         lastLine_ = line;
         // Copied only where the next read may take the bytes of this one away.
-        if (!reader.NextLeavesLine(kLineLimit)) lastLine_ = lastLineCopy_.assign(line);
+        if (!reader.NextLeavesLine(kReportLineLimit)) lastLine_ = lastLineCopy_.assign(line);
       }
-      if (lines % kProgressLines == 0) progress_.Advanced(done_ + reader.consumed(), total_);
+      if (lines % kProgressLines == 0) Advanced(done_ + reader.consumed());
     }
     done_ += reader.consumed();
     if (lines < kHeaderLines) return {kNotDone, {}};
-    if (const int result = CloseShift(shift, lines); result != kOk) return {result, {}};
-    progress_.Advanced(done_, total_);
+    if (const ResultCode result = CloseShift(shift, lines); result != kOk) return {result, {}};
+    Advanced(done_);
     return {};
+  }
+
+  // The count alone: the shift shown stays.
+  void Advanced(std::uint64_t done) {
+    progress_.Reached({}, done, total_);
+    progress_.KeepAlive();
   }
 
   const SummaryJob& job_;
   const ShiftReportSource& reports_;
   ReportWriter& writer_;
-  WorkProgress& progress_;
+  Progress& progress_;
+  const int& abortFlag_;
   LineReader reader_;  // one buffer for every shift
   std::string_view lastLine_;
   std::string lastLineCopy_;
@@ -136,12 +147,14 @@ class SummaryJoiner {
 
 }  // namespace
 
-Outcome JoinShiftReports(const SummaryJob& job, WorkProgress& progress) {
+Outcome BuildSummary(const SummaryJob& job, Progress& progress, const int& abortFlag) {
+  // The terminal's number becomes part of file names: it must name nothing but a file.
+  if (!IsPlainName(job.terminal) || !IsShiftRange(job.range)) return kInternalError;
   const auto summary = SummaryFileName(job.folder, job.terminal);
   ReportWriter writer;
   if (!writer.Create(summary)) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
   const ShiftReportFiles reports(job.folder, job.terminal);
-  const Outcome outcome = SummaryJoiner(job, reports, writer, progress).Run();
+  const Outcome outcome = SummaryJoiner(job, reports, writer, progress, abortFlag).Run();
   if (writer.failed()) return {kNotDone, FileMessage(kSummaryCannotCreateText, summary)};
   // Only a whole summary, or one the operator stopped, replaces the earlier one.
   if (outcome.code != kOk && outcome.code != kAborted) return outcome;
@@ -150,11 +163,12 @@ Outcome JoinShiftReports(const SummaryJob& job, WorkProgress& progress) {
 }
 
 Outcome JoinShiftTexts(const SummaryJob& job, std::span<const std::string_view> reports,
-                       std::string& summary, WorkProgress& progress) {
+                       std::string& summary, Progress& progress) {
   ReportWriter writer;
   writer.CreateText(summary);
   const ShiftReportTexts texts(job.range.first, reports);
-  const Outcome outcome = SummaryJoiner(job, texts, writer, progress).Run();
+  const int never = 0;
+  const Outcome outcome = SummaryJoiner(job, texts, writer, progress, never).Run();
   writer.Commit();
   return outcome;
 }

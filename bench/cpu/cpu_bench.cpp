@@ -22,7 +22,7 @@
 #include "goods_operations.h"
 #include "handlers.h"
 #include "journal_clock.h"
-#include "journal_operations.h"
+#include "journal_handlers.h"
 #include "main_window.h"
 #include "qt_event_pump.h"
 #include "record_editor.h"
@@ -64,7 +64,7 @@ class GoodsAndJournal : public PendingOperations {
   NoEditor editor_;
   GoodsOperations goods_{editor_};
   FixedJournalClock clock_{{1, 1, 2026, 0, 0, 0}};
-  JournalOperations journal_{clock_};
+  JournalWindowOperation journal_{clock_};
 };
 
 std::string Digits(long value, std::size_t width) {

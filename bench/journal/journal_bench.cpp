@@ -9,10 +9,11 @@
 
 #include "counting_line.h"
 #include "cp1251.h"
+#include "dump_handlers.h"
 #include "handlers.h"
-#include "journal_operations.h"
+#include "journal_entries.h"
+#include "journal_handlers.h"
 #include "result_messages.h"
-#include "rom_dump.h"
 #include "scripted_dialogs.h"
 #include "simulator_process.h"
 #include "steady_pump.h"
@@ -31,7 +32,7 @@ class JournalOnly : public lmk::PendingOperations {
   int RunJournalOperation(lmk::Service& service) override { return journal_.Run(service); }
 
  private:
-  lmk::JournalOperations journal_;
+  lmk::JournalWindowOperation journal_;
 };
 
 // Real time, with a look at the window on every round of events.
@@ -80,7 +81,7 @@ Unload RunUnload(int records, int paceBaud, int speedIndex) {
   lmk::FixedJournalClock clock{{1, 1, 2026, 0, 0, 0}};
   JournalOnly operations(clock);
   rig.service.state.TableGroup = 11;
-  rig.service.state.EntryIndex = lmk::kUnloadWholeJournal;
+  rig.service.state.EntryIndex = lmk::JournalEntryIndex(lmk::JournalOperation::kUnloadWholeJournal);
   const auto start = Clock::now();
   lmk::BitBtn5Click(rig.service, operations);
   const double seconds = Seconds(Clock::now() - start);

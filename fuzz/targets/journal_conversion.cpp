@@ -40,7 +40,7 @@ void CheckReport(const std::string& report) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view journal(reinterpret_cast<const char*>(data), size);
   std::string written;
-  SilentWorkProgress progress;
+  SilentProgress progress;
   const Outcome outcome = ConvertJournalText(journal, "00120045.lmk", written, progress);
   fuzz::Require(outcome.code == kOk || outcome.code == kNotDone || outcome.code == kAborted);
   CheckReport(written);

@@ -25,7 +25,7 @@ void CheckRecord(std::span<const std::uint8_t> frame) {
 
 void CheckInfo(std::span<const std::uint8_t> frame) {
   JournalInfo info;
-  const int code = ParseJournalInfo(AnswerData(frame), info);
+  const ResultCode code = ParseJournalInfo(AnswerData(frame), info);
   fuzz::Require(code == kOk || code == kInternalError || code == kNotDone);
   if (code != kOk) return;
   fuzz::Require(info.terminal.size() == 4 && fuzz::AllDigits(info.terminal));

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   const auto reports = ShiftReports(text);
   const int last = kFirstShift + static_cast<int>(reports.size()) - 1;
-  SilentWorkProgress progress;
+  SilentProgress progress;
   const char state = (data[0] & 1) ? '1' : '0';
   std::string summary;
   const Outcome outcome = JoinShiftTexts({"el_gurnal", "0012", {kFirstShift, last}, state}, reports, summary, progress);

@@ -3,7 +3,7 @@
 #include "window_fixture.h"
 #include "cp1251.h"
 #include "journal_generator.h"
-#include "rom_dump.h"
+#include "dump_handlers.h"
 
 namespace lmk::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "window_fixture.h"
 #include "cp1251.h"
 #include "journal_generator.h"
-#include "rom_dump.h"
+#include "dump_handlers.h"
 #include "table_handlers.h"
 
 namespace lmk::test {

@@ -62,7 +62,7 @@ TEST(JournalKillTest, ATerminalGoneHalfWayLeavesWholeLinesAndTheMessage) {
   FixedJournalClock clock{{1, 2, 2009, 10, 11, 12}};
   JournalOnly operations(clock);
   service.state.TableGroup = 11;
-  service.state.EntryIndex = kUnloadWholeJournal;
+  service.state.EntryIndex = JournalEntryIndex(kUnloadWholeJournal);
 
   const auto start = std::chrono::steady_clock::now();
   BitBtn5Click(service, operations);

@@ -52,9 +52,9 @@ struct JournalFault {
 
 // An operation of group 11: the entry, its text, the file it writes, the records it
 // holds, and the record the faults strike at.
-struct JournalOperation {
+struct UnloadOperation {
   std::string name;
-  int entry;
+  lmk::JournalOperation entry;
   std::string text;
   std::string file;
   int first;
@@ -66,7 +66,7 @@ struct JournalOperation {
 
 struct JournalUnloadCell {
   std::string name;
-  JournalOperation operation;
+  UnloadOperation operation;
   JournalFault fault;
 };
 
@@ -95,7 +95,7 @@ class JournalUnloadFaultTest : public JournalTest,
     journal().records = FiveReceipts();
   }
 
-  void Arm(const JournalOperation& operation, const JournalFault& fault) {
+  void Arm(const UnloadOperation& operation, const JournalFault& fault) {
     if (fault.strike == Strike::kFromStart) {
       terminal.faults().silent = true;
       return;
@@ -175,13 +175,13 @@ const std::vector<JournalFault>& JournalFaults() {
 }
 
 std::vector<JournalUnloadCell> Cells() {
-  const JournalOperation range{"Range", kUnloadRecordRange,
+  const UnloadOperation range{"Range", kUnloadRecordRange,
                                std::to_string(kRangeFirst) + "-" + std::to_string(kRangeLast),
                                "00120045.prt", kRangeFirst, kRangeLast, 12, 0};
   // The fault strikes in the unload, after the search has read the record once.
-  const JournalOperation receipt{"Receipt", kUnloadReceipt, std::to_string(kReceipt),
+  const UnloadOperation receipt{"Receipt", kUnloadReceipt, std::to_string(kReceipt),
                                  "00120045.3", kReceiptFirst, kReceiptLast, 20, 1};
-  const JournalOperation whole{"Whole", kUnloadWholeJournal, "", "00120045.lmk", 1, 40, 12, 0, true};
+  const UnloadOperation whole{"Whole", kUnloadWholeJournal, "", "00120045.lmk", 1, 40, 12, 0, true};
   std::vector<JournalUnloadCell> cells;
   for (const auto& operation : {range, receipt, whole}) {
     for (const auto& fault : JournalFaults()) {

@@ -24,7 +24,7 @@ TEST(JournalEndToEndTest, AWholeJournalOf2000RecordsArrivesAsTheTerminalHoldsIt)
   FixedJournalClock clock{{1, 2, 2009, 10, 11, 12}};
   JournalOnly operations(clock);
   service.state.TableGroup = 11;
-  service.state.EntryIndex = kUnloadWholeJournal;
+  service.state.EntryIndex = JournalEntryIndex(kUnloadWholeJournal);
 
   BitBtn5Click(service, operations);
 

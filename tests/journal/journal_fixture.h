@@ -9,9 +9,12 @@
 #include "cp1251.h"
 #include "journal_clock.h"
 #include "journal_generator.h"
-#include "journal_operations.h"
+#include "journal_entries.h"
+#include "journal_handlers.h"
 
 namespace lmk::test {
+
+using enum JournalOperation;
 
 // The window's operations with the journal plugged in.
 class JournalOnly : public PendingOperations {
@@ -20,7 +23,7 @@ class JournalOnly : public PendingOperations {
   int RunJournalOperation(Service& service) override { return journal_.Run(service); }
 
  private:
-  JournalOperations journal_;
+  JournalWindowOperation journal_;
 };
 
 // A complete frame from its bytes up to ETX, the check byte computed here.
@@ -76,9 +79,9 @@ class JournalTest : public ConsoleTest {
   std::filesystem::path Folder() const { return folder.path() / "el_gurnal"; }
   std::filesystem::path File(const std::string& name) const { return Folder() / name; }
 
-  void Run(int entry, const std::string& text = "") {
+  void Run(JournalOperation entry, const std::string& text = "") {
     service.state.TableGroup = 11;
-    service.state.EntryIndex = entry;
+    service.state.EntryIndex = JournalEntryIndex(entry);
     Edit1Change(service, text);
     dialogs.Clear();
     sentBefore_ = line.written().size();

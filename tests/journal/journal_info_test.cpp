@@ -19,7 +19,7 @@ TEST_P(JournalInfoReplyTest, ChecksTheReplyBeforeAnyFile) {
   terminal.faults().nextAnswerData = GetParam().reply;
   ASSERT_TRUE(service.port.OpenPort(1, 9600) == 0);
   JournalInfo info;
-  EXPECT_EQ(RequestJournalInfo(service, info), GetParam().result);
+  EXPECT_EQ(RequestJournalInfo(service.session, info), GetParam().result);
   service.port.ClosePort();
   if (GetParam().result == kOk) {
     EXPECT_EQ(info.terminal, GetParam().reply.substr(0, 4));

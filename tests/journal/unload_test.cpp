@@ -14,7 +14,7 @@ namespace {
 // to an unload is in the fault matrix.
 struct UnloadCase {
   std::string name;
-  int entry;
+  JournalOperation entry;
   std::string range;
   int first;
   int last;

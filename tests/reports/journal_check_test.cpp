@@ -88,7 +88,7 @@ std::vector<std::string> TextLines(const std::string& text) {
 // The conversion's verdict on the same journal: its report ends with "Bad".
 bool ConversionEndsBad(const std::string& journal, const std::string& name) {
   std::string report;
-  SilentWorkProgress progress;
+  SilentProgress progress;
   ConvertJournalText(journal, name, report, progress);
   return report.ends_with("Bad\r\n");
 }

@@ -10,26 +10,28 @@
 namespace lmk::test {
 namespace {
 
-// Stops at the n-th block.
-class AbortAtBlock : public WorkProgress {
+// "Прервать" pressed while the front end is kept alive at the n-th block.
+class AbortAtBlock : public SilentProgress {
  public:
   explicit AbortAtBlock(int block) : block_(block) {}
-  void Advanced(std::uint64_t, std::uint64_t) override {}
-  bool AbortRequested() override { return ++asked_ == block_; }
+  void KeepAlive() override {
+    if (++kept_ == block_) abortFlag = 1;
+  }
+  int abortFlag = 0;
 
  private:
   int block_;
-  int asked_ = 0;
+  int kept_ = 0;
 };
 
 class JournalConversionTest : public ::testing::Test {
  protected:
-  Outcome Convert(const std::string& journal, WorkProgress& progress) {
+  Outcome Convert(const std::string& journal, Progress& progress, const int& abortFlag = kNoAbort) {
     WriteFile(journalFile, journal);
-    return ConvertJournalFile(journalFile, reportFile, progress);
+    return ConvertJournal(journalFile, reportFile, progress, abortFlag);
   }
   Outcome Convert(const std::string& journal) {
-    SilentWorkProgress progress;
+    SilentProgress progress;
     return Convert(journal, progress);
   }
   std::string Report() const { return ReadFile(reportFile).value_or("<none>"); }
@@ -84,7 +86,7 @@ TEST_P(JournalEndingTest, LeavesTheseBytes) {
 
 TEST_P(JournalEndingTest, InMemoryLeavesTheSameBytes) {
   std::string report;
-  SilentWorkProgress progress;
+  SilentProgress progress;
   const Outcome outcome = ConvertJournalText(GetParam().journal, journalFile, report, progress);
   EXPECT_EQ(outcome.code, GetParam().code);
   EXPECT_EQ(report, GetParam().report);
@@ -176,20 +178,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(JournalConversionTest, AbortBeforeTheFirstBlockLeavesTheHeader) {
   AbortAtBlock progress(1);
-  const Outcome outcome = Convert(GoldenJournal(), progress);
+  const Outcome outcome = Convert(GoldenJournal(), progress, progress.abortFlag);
   EXPECT_EQ(outcome.code, kAborted);
   EXPECT_EQ(Report(), kReportHeader + kAbortedLine + "\r\n");
 }
 
 TEST_F(JournalConversionTest, AbortAtTheSecondBlockKeepsTheFirstReceipt) {
   AbortAtBlock progress(2);
-  EXPECT_EQ(Convert(GoldenJournal(), progress).code, kAborted);
+  EXPECT_EQ(Convert(GoldenJournal(), progress, progress.abortFlag).code, kAborted);
   EXPECT_EQ(Report(), kReportHeader + FirstReceiptLines() + kAbortedLine + "\r\n");
 }
 
 TEST_F(JournalConversionTest, JournalThatCannotBeOpenedCreatesNoReport) {
-  SilentWorkProgress progress;
-  const Outcome outcome = ConvertJournalFile(journalFile, reportFile, progress);
+  SilentProgress progress;
+  const Outcome outcome = ConvertJournal(journalFile, reportFile, progress, kNoAbort);
   EXPECT_EQ(outcome.code, kNotDone);
   EXPECT_EQ(outcome.message, FileMessage(kCannotOpenText, journalFile));
   EXPECT_FALSE(std::filesystem::exists(reportFile));
@@ -205,8 +207,8 @@ TEST_F(JournalConversionTest, ReportThatCannotBeCreated) {
 TEST_F(JournalConversionTest, FailedWriteIsNotSuccess) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   WriteFile(journalFile, GoldenJournal());
-  SilentWorkProgress progress;
-  const Outcome outcome = ConvertJournalFile(journalFile, "/dev/full", progress);
+  SilentProgress progress;
+  const Outcome outcome = ConvertJournal(journalFile, "/dev/full", progress, kNoAbort);
   EXPECT_EQ(outcome.code, kNotDone);
   EXPECT_EQ(outcome.message, FileMessage(kCannotCreateText, "/dev/full"));
 }
@@ -229,8 +231,8 @@ TEST_F(JournalConversionTest, FullDiskLeavesTheEarlierReport) {
   Outcome outcome;
   {
     FileSizeLimit limit(100);
-    SilentWorkProgress progress;
-    outcome = ConvertJournalFile(journalFile, reportFile, progress);
+    SilentProgress progress;
+    outcome = ConvertJournal(journalFile, reportFile, progress, kNoAbort);
   }
   EXPECT_EQ(outcome.code, kNotDone);
   EXPECT_EQ(outcome.message, FileMessage(kCannotCreateText, reportFile));
@@ -240,9 +242,9 @@ TEST_F(JournalConversionTest, FullDiskLeavesTheEarlierReport) {
 
 TEST_F(JournalConversionTest, JournalThatCannotBeReadLeavesTheEarlierReport) {
   WriteFile(reportFile, kEarlierReport);
-  SilentWorkProgress progress;
+  SilentProgress progress;
   // Opens as a file, but its first read fails.
-  const Outcome outcome = ConvertJournalFile("/proc/self/mem", reportFile, progress);
+  const Outcome outcome = ConvertJournal("/proc/self/mem", reportFile, progress, kNoAbort);
   EXPECT_EQ(outcome.code, kNotDone);
   EXPECT_EQ(outcome.message, FileMessage(kCannotOpenText, "/proc/self/mem"));
   EXPECT_EQ(Report(), kEarlierReport);

@@ -15,6 +15,9 @@
 
 namespace lmk::test {
 
+// The abort flag of work nobody stops.
+inline constexpr int kNoAbort = 0;
+
 // Journal records as the unload writes them, positions as the terminal sends them.
 
 // S, K, R, V, C, T: price (10 digits), quantity (6), department (2), goods code (8).

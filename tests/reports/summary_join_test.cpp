@@ -12,16 +12,17 @@
 namespace lmk::test {
 namespace {
 
-// Stops before the n-th shift.
-class AbortAtShift : public WorkProgress {
+// "Прервать" pressed while the shift is shown: the join stops before the next one.
+class AbortWhileJoining : public SilentProgress {
  public:
-  explicit AbortAtShift(int shift) : shift_(shift) {}
-  void Advanced(std::uint64_t, std::uint64_t) override {}
-  bool AbortRequested() override { return ++asked_ == shift_; }
+  explicit AbortWhileJoining(int shift) : shown_(kShiftLabel + std::to_string(shift)) {}
+  void Reached(std::string_view howFar, std::uint64_t, std::uint64_t) override {
+    if (howFar == shown_) abortFlag = 1;
+  }
+  int abortFlag = 0;
 
  private:
-  int shift_;
-  int asked_ = 0;
+  std::string shown_;
 };
 
 class SummaryJoinTest : public ::testing::Test {
@@ -30,8 +31,8 @@ class SummaryJoinTest : public ::testing::Test {
   // outcome, and the same bytes where the summary was written.
   Outcome Join(int first, int last, char state = '0') {
     const SummaryJob job{folder.path(), "0012", {first, last}, state};
-    SilentWorkProgress progress;
-    const Outcome outcome = JoinShiftReports(job, progress);
+    SilentProgress progress;
+    const Outcome outcome = BuildSummary(job, progress, kNoAbort);
     if (std::filesystem::is_regular_file(SummaryFileName(folder.path(), "0012"))) ExpectSameInMemory(job, outcome);
     return outcome;
   }
@@ -44,7 +45,7 @@ class SummaryJoinTest : public ::testing::Test {
     }
     const std::vector<std::string_view> reports(texts.begin(), texts.end());
     std::string summary;
-    SilentWorkProgress progress;
+    SilentProgress progress;
     const Outcome outcome = JoinShiftTexts(job, reports, summary, progress);
     EXPECT_EQ(outcome.code, fromFiles.code);
     EXPECT_EQ(outcome.message, fromFiles.message);
@@ -168,8 +169,8 @@ TEST_F(SummaryJoinTest, FullDiskLeavesTheEarlierSummary) {
   Outcome outcome;
   {
     FileSizeLimit limit(100);
-    SilentWorkProgress progress;
-    outcome = JoinShiftReports({folder.path(), "0012", {42, 44}, '0'}, progress);
+    SilentProgress progress;
+    outcome = BuildSummary({folder.path(), "0012", {42, 44}, '0'}, progress, kNoAbort);
   }
   EXPECT_EQ(outcome.code, kNotDone);
   EXPECT_EQ(outcome.message, FileMessage(kSummaryCannotCreateText, SummaryFileName(folder.path(), "0012")));
@@ -180,8 +181,8 @@ TEST_F(SummaryJoinTest, AbortBeforeTheSecondShift) {
   Shift(42, {ReportLine(1, 47)});
   Shift(43, {ReportLine(1, 49)});
   EarlierSummary();  // what the operator stopped replaces it
-  AbortAtShift progress(2);
-  EXPECT_EQ(JoinShiftReports({folder.path(), "0012", {42, 43}, '0'}, progress).code, kAborted);
+  AbortWhileJoining progress(42);
+  EXPECT_EQ(BuildSummary({folder.path(), "0012", {42, 43}, '0'}, progress, progress.abortFlag).code, kAborted);
   EXPECT_EQ(Summary(), kHeader + Lines({ReportLine(1, 47), Closing(2, 48, 42), kAbortedLine.str()}));
 }
 

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "window_fixture.h"
-#include "journal_conversion.h"
+#include "file_work_progress.h"
 #include "journal_fixtures.h"
-#include "report_operations.h"
-#include "report_texts.h"
+#include "entry_lists.h"
+#include "journal_reports.h"
+#include "report_entries.h"
+#include "report_handlers.h"
 #include "result_messages.h"
 #include "shift_reports.h"
 #include "table_groups.h"
-#include "window_progress.h"
+#include "texts.h"
 
 namespace lmk::test {
 namespace {
@@ -16,7 +18,7 @@ namespace {
 // The journal-information reply, and what the port looked like when it was asked for.
 class FakeJournalInfo : public JournalInfoSource {
  public:
-  int RequestJournalInfo(Service& service, TerminalShift& info) override {
+  ResultCode RequestJournalInfo(Service& service, TerminalShift& info) override {
     ++calls;
     portOpenWhenAsked = service.port.IsOpen();
     info = reply;
@@ -24,7 +26,7 @@ class FakeJournalInfo : public JournalInfoSource {
   }
 
   TerminalShift reply{"0012", "0045", '0'};
-  int result = kOk;
+  ResultCode result = kOk;
   int calls = 0;
   bool portOpenWhenAsked = false;
 };
@@ -97,18 +99,16 @@ TEST_F(ConvertOperationTest, AbortPressedWhileEventsRun) {
 
 // The window's progress on a clock that moves on by `stepMs` with every block of lines, as
 // a conversion on a slow disk would.
-class SlowWork : public WorkProgress {
+class SlowWork : public FileWorkProgress {
  public:
   SlowWork(Service& service, VirtualClock& clock, std::uint32_t stepMs)
-      : window_(service), clock_(clock), stepMs_(stepMs) {}
-  void Advanced(std::uint64_t done, std::uint64_t total) override {
+      : FileWorkProgress(service.progress, service.pump), clock_(clock), stepMs_(stepMs) {}
+  void KeepAlive() override {
     clock_.Advance(stepMs_);
-    window_.Advanced(done, total);
+    FileWorkProgress::KeepAlive();
   }
-  bool AbortRequested() override { return window_.AbortRequested(); }
 
  private:
-  ReportWindowProgress window_;
   VirtualClock& clock_;
   std::uint32_t stepMs_;
 };
@@ -122,14 +122,14 @@ TEST_F(ConvertOperationTest, AbortPressedMidWayEndsTheReportBetweenReceipts) {
   const std::string text = JournalHeader() + Lines(records) + "000251\r\n";
   WriteFile(journal, text);
   std::string whole;
-  SilentWorkProgress silent;
+  SilentProgress silent;
   ASSERT_EQ(ConvertJournalText(text, journal, whole, silent).code, kOk);
 
   pump.OnPump([this](std::uint64_t rounds) {
     if (rounds == 3) BitBtn6Click(service);
   });
   SlowWork progress(service, clock, 10);
-  EXPECT_EQ(ConvertJournalFile(journal, report, progress).code, kAborted);
+  EXPECT_EQ(ConvertJournal(journal, report, progress, service.session.AbortFlag).code, kAborted);
 
   const std::string written = ReadFile(report).value_or("");
   const std::string interrupt = kAbortedLine + "\r\n";
@@ -183,7 +183,7 @@ TEST_F(SummaryOperationTest, JoinsTheRangeFoundAfterTheQuestion) {
   EXPECT_EQ(line.opens(), opensBefore + 1);
   ASSERT_EQ(dialogs.questions().size(), 1u);
   EXPECT_EQ(dialogs.questions()[0].text, kRunQuestion.str());
-  EXPECT_EQ(dialogs.questions()[0].title, kQuestionTitle.str());
+  EXPECT_EQ(dialogs.questions()[0].title, texts::kQuestionTitle.str());
   EXPECT_TRUE(dialogs.messages().empty());
   const auto summary = Summary();
   ASSERT_TRUE(summary);
@@ -193,7 +193,7 @@ TEST_F(SummaryOperationTest, JoinsTheRangeFoundAfterTheQuestion) {
   EXPECT_EQ(service.state.ValueText, "");
   EXPECT_FALSE(service.form.Label8.visible);
   EXPECT_FALSE(service.form.Label9.visible);
-  EXPECT_EQ(service.form.Label8.caption, kTerminalLabel + "0012");
+  EXPECT_EQ(service.form.Label8.caption, texts::kTerminalLabel + "0012");
   EXPECT_EQ(service.form.Label9.caption, kShiftLabel + "45");
 }
 
@@ -241,8 +241,8 @@ struct RefusalCase {
   std::string name;
   std::set<int> ports;
   TerminalShift reply;
-  int sourceResult;
-  int result;
+  ResultCode sourceResult;
+  ResultCode result;
   std::vector<std::string> messages;
 };
 
@@ -288,6 +288,23 @@ TEST_F(SummaryOperationTest, SummaryThatCannotBeCreated) {
   EXPECT_EQ(dialogs.messages(),
             std::vector<std::string>{FileMessage(kSummaryCannotCreateText, SummaryFileName(journals, "0012"))});
   EXPECT_EQ(service.form.Edit1.caption, "");
+}
+
+// Until the window reads the catalogue, the entries group 14 exports are the ones it lists,
+// in its order, with the group's buttons.
+TEST(ReportEntriesTest, AreTheEntriesTheWindowLists) {
+  std::vector<std::string> captions;
+  std::vector<ReportOperation> operations;
+  for (const auto& entry : ReportEntries()) {
+    captions.push_back(entry.caption);
+    operations.push_back(entry.operation);
+    const GroupButtons group = FindTableGroup(kFileOperations)->buttons;
+    EXPECT_EQ(std::tie(entry.buttons.read, entry.buttons.write, entry.buttons.run, entry.buttons.start),
+              std::tie(group.read, group.write, group.run, group.start));
+    EXPECT_FALSE(entry.takesValue);
+  }
+  EXPECT_EQ(captions, GroupEntries(kFileOperations, 0));
+  EXPECT_EQ(operations, (std::vector{ReportOperation::kConvertJournal, ReportOperation::kBuildSummary}));
 }
 
 }  // namespace
