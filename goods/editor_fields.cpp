@@ -9,13 +9,10 @@ namespace lmk {
 
 namespace {
 
-constexpr std::size_t kNameWidth = 40;
 constexpr std::size_t kWholeDigits = 8;
 constexpr std::size_t kMostWholeDigits = 9;
-constexpr std::size_t kPriceWidth = 10;
 constexpr std::size_t kLongestPointedPrice = 11;
 constexpr std::size_t kKopeckDigits = 2;
-constexpr std::size_t kTaxSlots = 4;
 
 bool AllZeros(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == '0'; });
@@ -51,8 +48,8 @@ EditorFieldCheck CheckPrice(std::string_view typed) {
 }
 
 EditorFieldCheck CheckName(std::string_view typed) {
-  std::string name(typed.substr(0, kNameWidth));
-  name.resize(kNameWidth, ' ');
+  std::string name(typed.substr(0, goods_width::kName));
+  name.resize(goods_width::kName, ' ');
   return Accepted(name);
 }
 
@@ -76,22 +73,23 @@ EditorFieldCheck CheckDigits(std::string_view typed, const DigitRule& rule) {
 }
 
 EditorFieldCheck CheckCode(std::string_view typed) {
-  static const DigitRule rule{8, cp1251("Неверный формат в поле 'Код'"),
+  static const DigitRule rule{goods_width::kCode, cp1251("Неверный формат в поле 'Код'"),
                               cp1251("Неверное значение в поле 'Код'"),
                               cp1251("Нулевое значение в поле 'Код'"), -1};
   return CheckDigits(typed, rule);
 }
 
 EditorFieldCheck CheckBarcode(std::string_view typed) {
-  static const DigitRule rule{13, cp1251("Неверный формат в поле 'Штрих-код'"),
+  static const DigitRule rule{goods_width::kBarcode, cp1251("Неверный формат в поле 'Штрих-код'"),
                               cp1251("Неверное значение в поле 'Штрих-код'"),
                               cp1251("Нулевое значение в поле 'Штрих-код'"), -1};
   return CheckDigits(typed, rule);
 }
 
 EditorFieldCheck CheckDepartment(std::string_view typed) {
-  static const DigitRule rule{2, cp1251("Неверный формат в поле 'Отдел'"),
-                              cp1251("Неверное значение в поле 'Отдел'"), "", 16};
+  static const DigitRule rule{goods_width::kDepartment, cp1251("Неверный формат в поле 'Отдел'"),
+                              cp1251("Неверное значение в поле 'Отдел'"), "",
+                              kLastDepartment};
   return CheckDigits(typed, rule);
 }
 
@@ -103,7 +101,7 @@ bool HasDuplicateTax(std::string_view taxes) {
 }
 
 EditorFieldCheck CheckTaxes(std::string_view typed) {
-  if (typed.size() != kTaxSlots) return Refused(cp1251("Неверный формат в поле 'Налоги'"));
+  if (typed.size() != goods_width::kTaxes) return Refused(cp1251("Неверный формат в поле 'Налоги'"));
   const bool slotsValid =
       std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '4'; });
   if (!slotsValid) return Refused(cp1251("Неверное значение в поле 'Налоги'"));
@@ -140,7 +138,7 @@ std::optional<std::string> EditorPriceValue(std::string_view typed) {
   if (kopecks.size() != kKopeckDigits || !AllDigits(kopecks) || !AllDigits(whole)) {
     return std::nullopt;
   }
-  return DigitField(std::string(whole) + std::string(kopecks), kPriceWidth);
+  return DigitField(std::string(whole) + std::string(kopecks), goods_width::kPrice);
 }
 
 }  // namespace lmk

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "main_form.h"
+#include "control.h"
 #include "record_editor.h"
 
 namespace lmk {

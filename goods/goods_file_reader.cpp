@@ -68,7 +68,7 @@ bool GoodsFileReader::Seek(std::uint64_t offset) {
   return fseeko(file_.get(), static_cast<off_t>(offset), SEEK_SET) == 0;
 }
 
-int ReadGoodsLine(GoodsFileReader& reader, std::string& line) {
+LineRead ReadGoodsLine(GoodsFileReader& reader, std::string& line) {
   line.clear();
   bool sawCr = false;
   char c = 0;

@@ -42,17 +42,19 @@ class GoodsFileReader {
   bool failed_ = false;
 };
 
-// ReadGoodsLine's results.
-inline constexpr int kLineRead = 0;
-inline constexpr int kLineEndOfFile = 1;
-inline constexpr int kLineMalformed = 2;
-inline constexpr int kLineReadError = 3;
+// How reading a ".spr" line went.
+enum LineRead : int {
+  kLineRead = 0,
+  kLineEndOfFile = 1,
+  kLineMalformed = 2,
+  kLineReadError = 3,
+};
 
 inline constexpr std::size_t kGoodsLineLimit = 500;
 
 // The next ".spr" line without its line end: kLineRead, kLineEndOfFile before any
 // character, kLineMalformed (an LF with no CR before it in the line, or no LF within 500
 // characters), or kLineReadError.
-int ReadGoodsLine(GoodsFileReader& reader, std::string& line);
+LineRead ReadGoodsLine(GoodsFileReader& reader, std::string& line);
 
 }  // namespace lmk

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "file_names.h"
+#include "cp1251.h"
 #include "goods_messages.h"
-#include "result_codes.h"
 
 namespace lmk {
 
@@ -22,23 +21,22 @@ std::string Extension(const std::filesystem::path& path) {
   return extension;
 }
 
+LoadResult Refused(Session& session, std::string_view prefix, const std::filesystem::path& path) {
+  session.talk.ShowMessage(std::string(prefix) + ShownFilePath(path) + ")");
+  LoadResult result;
+  result.outcome = Outcome(kNotDone);
+  return result;
+}
+
 }  // namespace
 
-int LoadGoodsFile(Service& service, std::uint64_t first, std::uint64_t last) {
-  FileDialogRequest request;
-  request.folder = service.state.WorkingFolder / "bd_tovar";
-  request.filters = {"*.tov", "*.spr"};
-  const auto chosen = service.dialogs.ChooseFile(request);
-  if (!chosen) return kNotDone;
-  const std::string extension = Extension(*chosen);
-  if (extension.empty()) {
-    service.dialogs.ShowMessage(goods_text::kBadFileName + DisplayName(*chosen) + ")");
-    return kNotDone;
-  }
-  if (extension == "spr") return LoadSprFile(service, *chosen, first, last);
-  if (extension == "tov") return LoadTovFile(service, *chosen, first, last);
-  service.dialogs.ShowMessage(goods_text::kBadFileType + DisplayName(*chosen) + ")");
-  return kNotDone;
+LoadResult LoadGoodsFile(Session& session, const std::filesystem::path& path, std::uint64_t first,
+                         std::uint64_t last) {
+  const std::string extension = Extension(path);
+  if (extension.empty()) return Refused(session, goods_text::kBadFileName, path);
+  if (extension == "spr") return LoadSprFile(session, path, first, last);
+  if (extension == "tov") return LoadTovFile(session, path, first, last);
+  return Refused(session, goods_text::kBadFileType, path);
 }
 
 }  // namespace lmk

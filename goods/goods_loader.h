@@ -4,25 +4,39 @@
 #include <filesystem>
 #include <string_view>
 
-#include "service.h"
+#include "outcome.h"
+#include "session.h"
 
 namespace lmk {
 
 // The last number of a full load: the file's own end (or the terminal's refusal) ends it.
 inline constexpr std::uint64_t kToEndOfFile = UINT64_MAX;
 
-// Lets the user choose a ".tov" or ".spr" file in bd_tovar and loads records (".tov") or
-// lines (".spr") first..last of it: a check pass, an optional clear, a load pass and the
-// end-of-load record. Returns a ResultCode.
-int LoadGoodsFile(Service& service, std::uint64_t first, std::uint64_t last);
-int LoadTovFile(Service& service, const std::filesystem::path& path, std::uint64_t first,
-                std::uint64_t last);
-int LoadSprFile(Service& service, const std::filesystem::path& path, std::uint64_t first,
-                std::uint64_t last);
+// What a load did.
+struct LoadResult {
+  // Its code; a load that left faulty records out ends kOk with a message of its own that
+  // counts them.
+  Outcome outcome;
+  std::uint64_t sent = 0;    // records the terminal took
+  std::uint64_t faulty = 0;  // live records left out because their fields are not valid
+  bool cleared = false;      // the terminal's base was cleared first, as the file asked
+};
+
+// Loads records (".tov") or lines (".spr") first..last of the file at `path`: a check pass,
+// the question "Продолжить?", the clear the file may ask for (with its question; refused
+// while a shift is open), a load pass and the end-of-load record. A name without either
+// extension is refused with its message. Messages and questions go through session.talk,
+// what it does through session.progress; session.AbortFlag stops it.
+LoadResult LoadGoodsFile(Session& session, const std::filesystem::path& path, std::uint64_t first,
+                         std::uint64_t last);
+LoadResult LoadTovFile(Session& session, const std::filesystem::path& path, std::uint64_t first,
+                       std::uint64_t last);
+LoadResult LoadSprFile(Session& session, const std::filesystem::path& path, std::uint64_t first,
+                       std::uint64_t last);
 // The same loads over a file's content already in memory; `shownAs` names it in messages.
-int LoadTovBytes(Service& service, std::string_view content, const std::filesystem::path& shownAs,
-                 std::uint64_t first, std::uint64_t last);
-int LoadSprBytes(Service& service, std::string_view content, const std::filesystem::path& shownAs,
-                 std::uint64_t first, std::uint64_t last);
+LoadResult LoadTovBytes(Session& session, std::string_view content, const std::filesystem::path& shownAs,
+                        std::uint64_t first, std::uint64_t last);
+LoadResult LoadSprBytes(Session& session, std::string_view content, const std::filesystem::path& shownAs,
+                        std::uint64_t first, std::uint64_t last);
 
 }  // namespace lmk

@@ -12,8 +12,7 @@ inline constexpr auto kWritePrice = cp1251("Ошибка записи БД то�
 inline constexpr auto kWriteDepartment = cp1251("Ошибка записи БД товаров\r  Отдел  ");
 inline constexpr auto kWriteTaxes = cp1251("Ошибка записи БД товаров\r  Налоги  ");
 
-// Questions and their caption.
-inline constexpr auto kRequestCaption = cp1251("Запрос выполнения");
+// Questions; their title is texts::kQuestionTitle but for the clear before a load.
 inline constexpr auto kContinue = cp1251("Продолжить?");
 inline constexpr auto kClearQuestion = cp1251("Выполнить очистку?");
 inline constexpr auto kClearCaption = cp1251("Для загрузки БД требуется очистка БД товаров");
@@ -56,8 +55,7 @@ inline constexpr auto kCannotCreate = cp1251("Не могу создать фа�
 inline constexpr auto kUnloading = cp1251("Выгрузка в файл ");
 inline constexpr auto kEndOfBase = cp1251("Достигнут конец файла БД в ЛМК");
 
-// Operations.
-inline constexpr auto kBadRange = cp1251("Ошибка задания диапазона");
+// Operations; a range refused is texts::kBadRange.
 inline constexpr auto kShiftOpen = cp1251("Запрещено! Смена открыта");
 inline constexpr auto kShiftOpenCodeExists = cp1251("Запрещено! Смена открыта. Код уже существует.");
 inline constexpr auto kCodeTooLong = cp1251("Длина строки кода более 8 символов");

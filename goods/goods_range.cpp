@@ -2,6 +2,7 @@
 
 #include "digits.h"
 #include "goods_image.h"
+#include "goods_record.h"
 
 namespace lmk {
 
@@ -10,7 +11,8 @@ std::optional<GoodsRange> ParseGoodsRange(std::string_view text) {
   if (dash == std::string_view::npos) return std::nullopt;
   const std::string_view first = text.substr(0, dash);
   const std::string_view last = text.substr(dash + 1);
-  if (first.size() > 6 || last.size() > 6 || !IsDigitRun(first) || !IsDigitRun(last)) {
+  if (first.size() > goods_width::kSlot || last.size() > goods_width::kSlot || !IsDigitRun(first) ||
+      !IsDigitRun(last)) {
     return std::nullopt;
   }
   const auto a = DigitsValue(first);

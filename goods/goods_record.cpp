@@ -3,15 +3,8 @@
 namespace lmk {
 
 const std::array<GoodsField, 7>& GoodsFields() {
-  static const std::array<GoodsField, 7> fields{{
-      {&GoodsRecord::mark, 0, 1},
-      {&GoodsRecord::barcode, 1, 13},
-      {&GoodsRecord::code, 14, 8},
-      {&GoodsRecord::name, 22, 40},
-      {&GoodsRecord::price, 62, 10},
-      {&GoodsRecord::department, 72, 2},
-      {&GoodsRecord::taxes, 74, 4},
-  }};
+  static const std::array<GoodsField, 7> fields{
+      kMarkField, kBarcodeField, kCodeField, kNameField, kPriceField, kDepartmentField, kTaxesField};
   return fields;
 }
 

@@ -1,132 +1,145 @@
 #include "goods_unloader.h"
 
-#include <filesystem>
 #include <optional>
 #include <system_error>
 
+#include "cp1251.h"
 #include "digits.h"
-#include "file_names.h"
-#include "form_controls.h"
 #include "goods_messages.h"
 #include "goods_requests.h"
 #include "output_file.h"
-#include "result_codes.h"
+#include "texts.h"
 
 namespace lmk {
 
 namespace {
 
-std::string SlotText(std::uint32_t slot) {
-  return DigitField(std::to_string(slot), 6);
+std::string SlotText(std::uint64_t slot) {
+  return DigitField(std::to_string(slot), goods_width::kSlot);
 }
 
-// Hides the progress on every way out.
+bool IsRecordRead(ResultCode read) {
+  return read == kOk || read == kRecordDeleted || read == kRecordFaulty;
+}
+
+// Clears the progress on every way out.
 class ProgressGuard {
  public:
-  explicit ProgressGuard(MainForm& form) : form_(form) {}
-  ~ProgressGuard() { Hide(form_, {&MainForm::Label8, &MainForm::Label9, &MainForm::BitBtn6}); }
+  explicit ProgressGuard(Progress& progress) : progress_(progress) {}
+  ~ProgressGuard() { progress_.Clear(); }
   ProgressGuard(const ProgressGuard&) = delete;
   ProgressGuard& operator=(const ProgressGuard&) = delete;
 
  private:
-  MainForm& form_;
+  Progress& progress_;
 };
 
 // The result file's name, checked and with ".tov" added when asked; nullopt: not done.
-std::optional<std::filesystem::path> ChooseResultFile(Service& service) {
-  FileDialogRequest request;
-  request.title = goods_text::kResultFile;
-  request.folder = service.state.WorkingFolder / "bd_tovar";
-  request.filters = {"*.tov"};
-  request.newNameAllowed = true;
-  auto chosen = service.dialogs.ChooseFile(request);
-  if (!chosen) return std::nullopt;
-  const int checked = CheckResultName(chosen->string());
+std::optional<std::filesystem::path> CheckedName(Session& session, std::filesystem::path path) {
+  const ResultName checked = CheckResultName(path.string());
   if (checked == kNameInvalid) {
-    service.dialogs.ShowMessage(goods_text::kBadName);
+    session.talk.ShowMessage(goods_text::kBadName);
     return std::nullopt;
   }
   if (checked == kNameWithoutExtension) {
-    if (!service.dialogs.Ask(goods_text::kNoExtension, DisplayName(*chosen))) return std::nullopt;
-    *chosen += ".tov";
+    if (!session.talk.Ask(goods_text::kNoExtension, ShownFilePath(path))) return std::nullopt;
+    path += ".tov";
   }
-  return chosen;
+  return path;
 }
 
 // Whether the file may be written; a folder that cannot be searched cannot hold it.
-bool ConfirmOverwrite(Service& service, const std::filesystem::path& path) {
+bool ConfirmOverwrite(Session& session, const std::filesystem::path& path) {
   std::error_code error;
   const bool exists = std::filesystem::exists(path, error);
   if (error) {
-    service.dialogs.ShowMessage(goods_text::kCannotCreate + DisplayName(path) + ")");
+    session.talk.ShowMessage(goods_text::kCannotCreate + ShownFilePath(path) + ")");
     return false;
   }
   if (!exists) return true;
-  return service.dialogs.Ask(goods_text::kFilePrefix + DisplayName(path) + goods_text::kExistsOverwrite,
-                             goods_text::kRequestCaption);
+  return session.talk.Ask(goods_text::kFilePrefix + ShownFilePath(path) + goods_text::kExistsOverwrite,
+                          texts::kQuestionTitle);
 }
 
-int FileFault(Service& service, const std::string& shown) {
-  service.dialogs.ShowMessage(goods_text::kFileFault + shown + ")");
+ResultCode FileFault(Session& session, const std::string& shown) {
+  session.talk.ShowMessage(goods_text::kFileFault + shown + ")");
   return kNotDone;
 }
 
-int CopySlots(Service& service, OutputFile& file, const std::string& shown, std::uint32_t first,
-              std::uint32_t last) {
+ResultCode CopySlots(Session& session, OutputFile& file, const std::string& shown, std::uint32_t first,
+                     std::uint32_t last, std::uint64_t& written) {
   GoodsRecord record;
   std::string raw;
+  const std::uint64_t total = std::uint64_t{last} - first + 1;
   for (std::uint64_t k = first; k <= last; ++k) {
-    if (service.session.AbortFlag == 1) {
+    if (session.AbortFlag == 1) {
       file.Close();
-      service.link.AcknowledgeAndDrain();
+      session.link.AcknowledgeAndDrain();
       return kAborted;
     }
-    service.form.Label9.caption = goods_text::kRecordNumber + std::to_string(k);
-    const int read = ReadGoodsRecord(service, SlotText(static_cast<std::uint32_t>(k)), record, &raw);
+    session.progress.Reached(goods_text::kRecordNumber + std::to_string(k), k - first + 1, total);
+    const ResultCode read = ReadGoodsRecord(session, SlotText(k), record, &raw);
     if (read == kRefusedCan) {
-      service.dialogs.ShowMessage(goods_text::kEndOfBase);
+      session.talk.ShowMessage(goods_text::kEndOfBase);
       break;
     }
-    if (read != kOk && read != kRecordDeleted && read != kRecordFaulty) {
+    if (!IsRecordRead(read)) {
       file.Close();
       return read;
     }
     if (!file.Write(raw) || !file.Write("\r\n")) {
       file.Close();
-      return FileFault(service, shown);
+      return FileFault(session, shown);
     }
+    ++written;
   }
-  return file.Close() ? kOk : FileFault(service, shown);
+  return file.Close() ? kOk : FileFault(session, shown);
 }
 
 }  // namespace
 
-int UnloadGoods(Service& service, std::uint32_t first, std::uint32_t last) {
+Outcome CheckUnloadStart(Session& session, std::uint32_t first) {
   GoodsRecord record;
-  const int probe = ReadGoodsRecord(service, SlotText(first), record);
-  if (probe != kOk && probe != kRecordDeleted && probe != kRecordFaulty) return probe;
-  ProgressGuard progress(service.form);
-  const auto path = ChooseResultFile(service);
-  if (!path || !ConfirmOverwrite(service, *path)) return kNotDone;
-  const std::string shown = DisplayName(*path);
+  const ResultCode probe = ReadGoodsRecord(session, SlotText(first), record);
+  return IsRecordRead(probe) ? kOk : probe;
+}
+
+UnloadResult UnloadGoodsAfterCheck(Session& session, const std::filesystem::path& path, std::uint32_t first,
+                                   std::uint32_t last) {
+  ProgressGuard guard(session.progress);
+  UnloadResult result;
+  result.outcome = Outcome(kNotDone);
+  const auto checked = CheckedName(session, path);
+  if (!checked || !ConfirmOverwrite(session, *checked)) return result;
+  const std::string shown = ShownFilePath(*checked);
   OutputFile file;
   // Opened for appending first: nothing is emptied before the user has said go on.
-  if (!file.Open(*path, "ab") || !file.Close()) {
-    service.dialogs.ShowMessage(goods_text::kCannotCreate + shown + ")");
-    return kNotDone;
+  if (!file.Open(*checked, "ab") || !file.Close()) {
+    session.talk.ShowMessage(goods_text::kCannotCreate + shown + ")");
+    return result;
   }
-  auto& form = service.form;
-  form.Label8.caption = goods_text::kChosenFile + shown;
-  form.Label8.visible = true;
-  if (!service.dialogs.Ask(goods_text::kContinue, goods_text::kRequestCaption)) return kNotDone;
-  if (!file.Open(*path, "wb")) {
-    service.dialogs.ShowMessage(goods_text::kCannotCreate + shown + ")");
-    return kNotDone;
+  session.progress.Doing(goods_text::kChosenFile + shown);
+  if (!session.talk.Ask(goods_text::kContinue, texts::kQuestionTitle)) return result;
+  if (!file.Open(*checked, "wb")) {
+    session.talk.ShowMessage(goods_text::kCannotCreate + shown + ")");
+    return result;
   }
-  form.Label8.caption = goods_text::kUnloading + shown;
-  form.Label9.caption.clear();
-  Show(form, {&MainForm::Label8, &MainForm::Label9, &MainForm::BitBtn6});
-  return CopySlots(service, file, shown, first, last);
+  result.file = *checked;
+  session.progress.Doing(goods_text::kUnloading + shown);
+  session.progress.Reached("", 0, std::uint64_t{last} - first + 1);
+  session.progress.OfferAbort(true);
+  result.outcome = CopySlots(session, file, shown, first, last, result.written);
+  return result;
+}
+
+UnloadResult UnloadGoods(Session& session, const std::filesystem::path& path, std::uint32_t first,
+                         std::uint32_t last) {
+  if (const Outcome start = CheckUnloadStart(session, first); !start.ok()) {
+    UnloadResult result;
+    result.outcome = start;
+    return result;
+  }
+  return UnloadGoodsAfterCheck(session, path, first, last);
 }
 
 }  // namespace lmk

@@ -1,13 +1,12 @@
 #include "load_session.h"
 
-#include "file_names.h"
-#include "form_controls.h"
+#include "cp1251.h"
 #include "goods_image.h"
 #include "goods_messages.h"
 #include "goods_requests.h"
-#include "result_codes.h"
 #include "result_messages.h"
 #include "shift.h"
+#include "texts.h"
 
 namespace lmk {
 
@@ -20,112 +19,118 @@ std::string RecordPosition(std::uint64_t record, std::uint64_t position) {
          std::to_string(position) + " ";
 }
 
-LoadSession::LoadSession(Service& service, const std::filesystem::path& path, std::uint64_t first,
+LoadSession::LoadSession(Session& session, const std::filesystem::path& path, std::uint64_t first,
                          std::uint64_t last, std::optional<std::string_view> content)
-    : service_(service),
+    : session_(session),
       path_(path),
-      shown_(DisplayName(path)),
+      shown_(ShownFilePath(path)),
       first_(first),
       last_(last),
       content_(content) {}
 
 LoadSession::~LoadSession() {
   reader_.Close();
-  HideProgress();
+  session_.progress.Clear();
 }
 
-void LoadSession::HideProgress() {
-  Hide(service_.form, {&MainForm::Label8, &MainForm::Label9, &MainForm::BitBtn6});
+void LoadSession::Show(std::string doing, std::string reached) {
+  doing_ = std::move(doing);
+  reached_ = std::move(reached);
+  session_.progress.Doing(doing_);
+  session_.progress.Reached(reached_, 0, total_);
+  session_.progress.OfferAbort(true);
 }
 
-std::optional<int> LoadSession::OpenAndConfirm() {
+std::optional<ResultCode> LoadSession::OpenAndConfirm() {
   if (content_) {
     reader_.OpenBytes(*content_);
   } else if (!reader_.Open(path_)) {
-    service_.dialogs.ShowMessage(goods_text::kCannotOpen + shown_ + ")");
+    session_.talk.ShowMessage(goods_text::kCannotOpen + shown_ + ")");
     return kNotDone;
   }
-  service_.form.Label8.caption = goods_text::kChosenFile + shown_;
-  service_.form.Label8.visible = true;
-  if (!service_.dialogs.Ask(goods_text::kContinue, goods_text::kRequestCaption)) return kNotDone;
+  session_.progress.Doing(goods_text::kChosenFile + shown_);
+  if (!session_.talk.Ask(goods_text::kContinue, texts::kQuestionTitle)) return kNotDone;
   return std::nullopt;
 }
 
 void LoadSession::StartCheck() {
-  auto& form = service_.form;
-  form.Label8.caption = goods_text::kChecking + shown_;
-  form.Label9.caption = goods_text::kRecordNumber + std::string(" 0");
-  Show(form, {&MainForm::Label8, &MainForm::Label9, &MainForm::BitBtn6});
+  Show(goods_text::kChecking + shown_, goods_text::kRecordNumber + std::string(" 0"));
 }
 
-std::optional<int> LoadSession::ClearIfAsked() {
+std::optional<ResultCode> LoadSession::ClearIfAsked() {
   if (!clear) return std::nullopt;
-  if (IsShiftOpen(service_.session)) {
-    service_.dialogs.ShowMessage(goods_text::kClearWithShift);
+  if (IsShiftOpen(session_)) {
+    session_.talk.ShowMessage(goods_text::kClearWithShift);
     return kNotDone;
   }
-  HideProgress();
-  if (!service_.dialogs.Ask(goods_text::kClearQuestion, goods_text::kClearCaption)) return kNotDone;
-  const int cleared = ClearGoodsBase(service_);
-  Show(service_.form, {&MainForm::Label8, &MainForm::Label9, &MainForm::BitBtn6});
+  session_.progress.Clear();
+  if (!session_.talk.Ask(goods_text::kClearQuestion, goods_text::kClearCaption)) return kNotDone;
+  const ResultCode cleared = ClearGoodsBase(session_);
+  Show(doing_, reached_);
   if (cleared != kOk) return kNotDone;
+  result_.cleared = true;
   return std::nullopt;
 }
 
-void LoadSession::StartLoad() {
-  auto& form = service_.form;
-  form.Label8.caption = goods_text::kLoading + shown_;
-  form.Label9.caption = goods_text::kRecordNumber + std::string("0");
-  Show(form, {&MainForm::Label8, &MainForm::Label9, &MainForm::BitBtn6});
+void LoadSession::StartLoad(std::uint64_t checkedLast) {
+  total_ = checkedLast >= first_ ? checkedLast - first_ + 1 : 0;
+  Show(goods_text::kLoading + shown_, goods_text::kRecordNumber + std::string("0"));
 }
 
-std::optional<int> LoadSession::AbortIfAsked() {
-  if (service_.session.AbortFlag != 1) return std::nullopt;
+std::optional<ResultCode> LoadSession::AbortIfAsked() {
+  if (session_.AbortFlag != 1) return std::nullopt;
   reader_.Close();
-  service_.link.AcknowledgeAndDrain();
+  session_.link.AcknowledgeAndDrain();
   return kAborted;
 }
 
 void LoadSession::ShowRecord(std::uint64_t number) {
-  service_.form.Label9.caption = goods_text::kRecordNumber + std::to_string(number);
+  reached_ = goods_text::kRecordNumber + std::to_string(number);
+  session_.progress.Reached(reached_, number - first_ + 1, total_);
 }
 
 void LoadSession::KeepAlive(std::uint64_t number) {
-  if ((number - first_) % kKeepAliveEvery == kKeepAliveEvery - 1) service_.pump.ProcessEvents();
+  if ((number - first_) % kKeepAliveEvery == kKeepAliveEvery - 1) session_.progress.KeepAlive();
 }
 
-int LoadSession::Fail(const std::string& message) {
+ResultCode LoadSession::Fail(const std::string& message) {
   reader_.Close();
-  service_.dialogs.ShowMessage(message);
-  SendEndOfLoad(service_, false);
+  session_.talk.ShowMessage(message);
+  SendEndOfLoad(session_, false);
   return kNotDone;
 }
 
-int LoadSession::FailWithName(std::string_view prefix, std::string_view suffix) {
+ResultCode LoadSession::FailWithName(std::string_view prefix, std::string_view suffix) {
   return Fail(std::string(prefix) + shown_ + ")" + std::string(suffix));
 }
 
-std::optional<int> LoadSession::SendRecord(std::string image, bool first) {
+std::optional<ResultCode> LoadSession::SendRecord(std::string image, bool first) {
   BlankNameControls(image);
-  const int sent = SendLoadRecord(service_, image, first);
+  const ResultCode sent = SendLoadRecord(session_, image, first);
+  if (sent == kOk) ++result_.sent;
   if (const auto aborted = AbortIfAsked()) return aborted;
   if (sent == kOk) return std::nullopt;
   reader_.Close();
-  SendEndOfLoad(service_, false);
+  SendEndOfLoad(session_, false);
   return sent == kRefusedCan ? kAbortedGoodsFull : sent;
 }
 
-int LoadSession::Finish() {
+LoadResult LoadSession::Finish() {
   reader_.Close();
-  HideProgress();
-  const int ended = SendEndOfLoad(service_, true);
+  session_.progress.Clear();
+  const ResultCode ended = SendEndOfLoad(session_, true);
   // "Прервать" cut the confirmation wait short; the wait has acknowledged and drained.
-  if (ended == kInternalError && service_.session.AbortFlag == 1) return kAborted;
-  if (ended == kRefusedCan) return kAbortedGoodsFull;
-  if (ended != kOk || faultySkipped == 0) return ended;
-  service_.dialogs.ShowMessage(*ResultMessage(kOk) + goods_text::kSkippedFaulty +
-                               std::to_string(faultySkipped));
-  return kAlreadyReported;
+  if (ended == kInternalError && session_.AbortFlag == 1) return Ended(kAborted);
+  if (ended == kRefusedCan) return Ended(kAbortedGoodsFull);
+  if (ended != kOk || result_.faulty == 0) return Ended(ended);
+  result_.outcome = Outcome(kOk, *ResultMessage(kOk) + goods_text::kSkippedFaulty +
+                                     std::to_string(result_.faulty));
+  return result_;
+}
+
+LoadResult LoadSession::Ended(ResultCode code) {
+  result_.outcome = Outcome(code);
+  return result_;
 }
 
 }  // namespace lmk

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "goods_record.h"
-#include "service.h"
 
 namespace lmk {
 
@@ -19,13 +18,13 @@ enum EditorOutcome : int {
   kOutcomeFinish = 7,
 };
 
-// The goods record editor as the goods operations drive it. RunRecordEditor shows `record`
-// (the working record) in `mode`, hides the main window while it is open, and returns the
-// outcome; on Save `record` holds the checked field values.
+// The goods record editor as a front end drives it. RunRecordEditor shows `record` (the
+// working record) in `mode` and returns how it was left; on Save `record` holds the checked
+// field values.
 class RecordEditor {
  public:
   virtual ~RecordEditor() = default;
-  virtual EditorOutcome RunRecordEditor(Service& service, GoodsRecord& record, EditorMode mode) = 0;
+  virtual EditorOutcome RunRecordEditor(GoodsRecord& record, EditorMode mode) = 0;
 };
 
 }  // namespace lmk

@@ -26,7 +26,7 @@ std::u32string Characters(std::string_view utf8) {
 
 }  // namespace
 
-int CheckResultName(std::string_view fullName) {
+ResultName CheckResultName(std::string_view fullName) {
   const std::u32string name = Characters(fullName);
   const std::size_t n = name.size();
   if (n == 0 || n > kLongestName) return kNameInvalid;

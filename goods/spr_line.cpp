@@ -6,18 +6,16 @@
 #include "digits.h"
 #include "goods_file_reader.h"
 #include "goods_image.h"
+#include "goods_record.h"
 
 namespace lmk {
 
 namespace {
 
-constexpr std::size_t kNameWidth = 40;
 constexpr std::size_t kWholeDigits = 8;
-constexpr std::size_t kPriceWidth = 10;
 constexpr std::size_t kTaxGroupWidth = 8;
 constexpr std::size_t kTaxGroupEnd = 8;     // the first ';' of a tax line, at 1..8
 constexpr std::size_t kTaxTextEnd = 100;    // its second ';', at most here
-constexpr int kLastDepartment = 16;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -49,8 +47,8 @@ std::string NumberField(std::string_view text, std::size_t width) {
 }
 
 std::string NameField(std::string_view text) {
-  std::string name(text.substr(0, kNameWidth));
-  name.resize(kNameWidth, ' ');
+  std::string name(text.substr(0, goods_width::kName));
+  name.resize(goods_width::kName, ' ');
   return name;
 }
 
@@ -86,25 +84,25 @@ std::string SprPrice(std::string_view field) {
     const char c = At(field, point + i);
     digits.push_back(IsDigit(c) ? c : '0');
   }
-  return NumberField(digits, kPriceWidth);
+  return NumberField(digits, goods_width::kPrice);
 }
 
-int ParseSprLine(std::string_view line, const TaxGroupTable& table, std::string& image) {
+SprLine ParseSprLine(std::string_view line, const TaxGroupTable& table, std::string& image) {
   if (!IsDigit(At(line, 0))) return IsClearMarker(line) ? kSprClearMarker : kSprNotRecord;
   const std::string_view counted = line.substr(0, kGoodsLineLimit);
   const auto separators = static_cast<std::size_t>(std::count(counted.begin(), counted.end(), ';'));
   if (!TakenFieldCount(line, separators)) return kSprFieldCount;
   const auto fields = Fields(line);
-  if (fields[0].size() > 8 || fields[1].size() > 13) return kSprTooLong;
-  const std::string code = NumberField(fields[0], 8);
-  const std::string barcode = NumberField(fields[1], 13);
+  if (fields[0].size() > goods_width::kCode || fields[1].size() > goods_width::kBarcode) return kSprTooLong;
+  const std::string code = NumberField(fields[0], goods_width::kCode);
+  const std::string barcode = NumberField(fields[1], goods_width::kBarcode);
   if (!IsDigitRun(barcode) || !IsDigitRun(code)) return kSprBadContent;
-  if (fields[4].size() > 11 || fields[8].size() > 2 || fields[10].size() > kTaxGroupWidth) {
+  if (fields[4].size() > 11 || fields[8].size() > goods_width::kDepartment || fields[10].size() > kTaxGroupWidth) {
     return kSprTooLong;
   }
   const std::string price = SprPrice(fields[4]);
   if (price.empty()) return kSprTooLong;
-  const std::string department = NumberField(fields[8], 2);
+  const std::string department = NumberField(fields[8], goods_width::kDepartment);
   const std::string group = NumberField(fields[10], kTaxGroupWidth);
   const auto departmentValue = DigitsValue(department);
   if (!IsDigitRun(price) || !departmentValue || *departmentValue > kLastDepartment ||

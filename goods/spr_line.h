@@ -21,16 +21,18 @@ class TaxGroupTable {
   std::unordered_map<long, std::array<char, 4>> groups_;
 };
 
-// ParseSprLine's results.
-inline constexpr int kSprRecord = 0;
-inline constexpr int kSprNotRecord = 1;
-inline constexpr int kSprFieldCount = 2;
-inline constexpr int kSprTooLong = 4;
-inline constexpr int kSprBadContent = 5;
-inline constexpr int kSprClearMarker = 9;
+// What a ".spr" line is.
+enum SprLine : int {
+  kSprRecord = 0,
+  kSprNotRecord = 1,
+  kSprFieldCount = 2,
+  kSprTooLong = 4,
+  kSprBadContent = 5,
+  kSprClearMarker = 9,
+};
 
 // A ".spr" line (without its line end): on kSprRecord `image` holds the 78-byte record.
-int ParseSprLine(std::string_view line, const TaxGroupTable& table, std::string& image);
+SprLine ParseSprLine(std::string_view line, const TaxGroupTable& table, std::string& image);
 // A tax line ('*' first) adds its entry; anything malformed has no effect.
 void ParseTaxLine(std::string_view line, TaxGroupTable& table);
 // A ".spr" price field as 10 digits of kopecks; empty when the field is refused.

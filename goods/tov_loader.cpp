@@ -1,7 +1,7 @@
 #include "goods_loader.h"
 #include "goods_messages.h"
+#include "goods_record.h"
 #include "load_session.h"
-#include "result_codes.h"
 #include "spr_line.h"
 #include "tov_record.h"
 
@@ -9,103 +9,111 @@ namespace lmk {
 
 namespace {
 
-constexpr int kGoOn = -1;
-constexpr int kPassEnds = -2;
+// What reading record k gave: a record, the end of the pass (the end of the file or the
+// clear marker), or the end of the load, which the user has been told (kNotDone).
+enum class Next { kRecord, kPassEnds, kLoadEnds };
 
 // Only a live record is sent, and only one whose fields are valid: a deleted slot is left
 // out whatever it holds, a faulty one (live, with fields that are not valid) is counted.
 enum class Sending { kSend, kDeleted, kFaulty };
 
-// Reads record k and judges it: kGoOn with a whole record ending in CR LF in `record` and
-// whether it goes out in `sending`, kPassEnds at the end of the file or the clear marker,
-// else the load's ResultCode.
-int NextTovRecord(LoadSession& load, std::uint64_t k, std::string& record, Sending& sending) {
+// Reads record k and judges it: on kRecord a whole record ending in CR LF is in `record`
+// and whether it goes out in `sending`.
+Next NextTovRecord(LoadSession& load, std::uint64_t k, std::string& record, Sending& sending) {
   const std::size_t got = load.reader().Read(kTovRecordSize, record);
-  if (load.reader().Failed()) return load.FailWithName(goods_text::kFileFault);
+  if (load.reader().Failed()) {
+    load.FailWithName(goods_text::kFileFault);
+    return Next::kLoadEnds;
+  }
   if (got == 0) {
-    if (k != load.first()) return kPassEnds;
-    load.service().dialogs.ShowMessage(goods_text::kRangeOfRecords);
-    return kNotDone;
+    if (k != load.first()) return Next::kPassEnds;
+    load.session().talk.ShowMessage(goods_text::kRangeOfRecords);
+    return Next::kLoadEnds;
   }
   if (got < kTovRecordSize) {
     if (IsClearMarker(record)) {
       load.clear = true;
-      return kPassEnds;
+      return Next::kPassEnds;
     }
-    return load.FailWithName(goods_text::kStructure, "\r" + RecordPosition(k, got));
+    load.FailWithName(goods_text::kStructure, "\r" + RecordPosition(k, got));
+    return Next::kLoadEnds;
   }
   const TovCheck check = CheckTovRecord(record);
   if (check == TovCheck::kNoLineEnd) {
-    return load.FailWithName(goods_text::kFormat, "\r" + RecordPosition(k, kTovRecordSize));
+    load.FailWithName(goods_text::kFormat, "\r" + RecordPosition(k, kTovRecordSize));
+    return Next::kLoadEnds;
   }
   if (record[0] != '7') {
     sending = Sending::kDeleted;
   } else {
     sending = check == TovCheck::kGood ? Sending::kSend : Sending::kFaulty;
   }
-  return kGoOn;
+  return Next::kRecord;
 }
 
 bool SeekFirst(LoadSession& load) {
   return load.reader().Seek((load.first() - 1) * kTovRecordSize);
 }
 
-int CheckPass(LoadSession& load) {
+// The check pass: the code when the load ends here; `checkedLast` is the last record read.
+std::optional<ResultCode> CheckPass(LoadSession& load, std::uint64_t& checkedLast) {
   if (!SeekFirst(load)) return load.FailWithName(goods_text::kFileFault);
   std::string record;
   Sending sending = Sending::kSend;
   for (std::uint64_t k = load.first(); k <= load.last(); ++k) {
-    if (const auto aborted = load.AbortIfAsked()) return *aborted;
+    if (const auto aborted = load.AbortIfAsked()) return aborted;
     load.ShowRecord(k);
     load.KeepAlive(k);
-    const int judged = NextTovRecord(load, k, record, sending);
-    if (judged == kPassEnds) break;
-    if (judged != kGoOn) return judged;
+    const Next next = NextTovRecord(load, k, record, sending);
+    if (next == Next::kPassEnds) break;
+    if (next == Next::kLoadEnds) return kNotDone;
+    checkedLast = k;
     if (k == kToEndOfFile) break;
   }
-  return kGoOn;
+  return std::nullopt;
 }
 
-int LoadPass(LoadSession& load) {
-  if (!SeekFirst(load)) return load.FailWithName(goods_text::kFileFault);
-  load.StartLoad();
+LoadResult LoadPass(LoadSession& load, std::uint64_t checkedLast) {
+  if (!SeekFirst(load)) return load.Ended(load.FailWithName(goods_text::kFileFault));
+  load.StartLoad(checkedLast);
   std::string record;
   Sending sending = Sending::kSend;
   for (std::uint64_t k = load.first(); k <= load.last(); ++k) {
-    if (const auto aborted = load.AbortIfAsked()) return *aborted;
+    if (const auto aborted = load.AbortIfAsked()) return load.Ended(*aborted);
     if ((k - load.first()) % 3 == 0) load.ShowRecord(k);
-    const int judged = NextTovRecord(load, k, record, sending);
-    if (judged == kPassEnds) break;
-    if (judged != kGoOn) return judged;
-    if (sending == Sending::kFaulty) ++load.faultySkipped;
+    const Next next = NextTovRecord(load, k, record, sending);
+    if (next == Next::kPassEnds) break;
+    if (next == Next::kLoadEnds) return load.Ended(kNotDone);
+    if (sending == Sending::kFaulty) load.SkipFaulty();
     if (sending == Sending::kSend) {
-      record.resize(78);
-      if (const auto ended = load.SendRecord(record, k == load.first())) return *ended;
+      record.resize(kGoodsImageSize);
+      if (const auto ended = load.SendRecord(record, k == load.first())) return load.Ended(*ended);
     }
     if (k == kToEndOfFile) break;
   }
   return load.Finish();
 }
 
-int Load(LoadSession& load) {
-  if (const auto ended = load.OpenAndConfirm()) return *ended;
+LoadResult Load(LoadSession& load) {
+  if (const auto ended = load.OpenAndConfirm()) return load.Ended(*ended);
   load.StartCheck();
-  if (const int checked = CheckPass(load); checked != kGoOn) return checked;
-  if (const auto ended = load.ClearIfAsked()) return *ended;
-  return LoadPass(load);
+  std::uint64_t checkedLast = 0;
+  if (const auto ended = CheckPass(load, checkedLast)) return load.Ended(*ended);
+  if (const auto ended = load.ClearIfAsked()) return load.Ended(*ended);
+  return LoadPass(load, checkedLast);
 }
 
 }  // namespace
 
-int LoadTovFile(Service& service, const std::filesystem::path& path, std::uint64_t first,
-                std::uint64_t last) {
-  LoadSession load(service, path, first, last);
+LoadResult LoadTovFile(Session& session, const std::filesystem::path& path, std::uint64_t first,
+                       std::uint64_t last) {
+  LoadSession load(session, path, first, last);
   return Load(load);
 }
 
-int LoadTovBytes(Service& service, std::string_view content, const std::filesystem::path& shownAs,
-                 std::uint64_t first, std::uint64_t last) {
-  LoadSession load(service, shownAs, first, last, content);
+LoadResult LoadTovBytes(Session& session, std::string_view content, const std::filesystem::path& shownAs,
+                        std::uint64_t first, std::uint64_t last) {
+  LoadSession load(session, shownAs, first, last, content);
   return Load(load);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "goods_handlers.h"
 #include "goods_operations.h"
 #include "window_copy.h"
 #include "journal_clock.h"
@@ -20,10 +21,10 @@ class TerminalJournalInfo : public JournalInfoSource {
 class ProgramOperations : public Operations {
  public:
   ProgramOperations(RecordEditor& editor, JournalClock& clock, DifferenceView& differences)
-      : goods_(editor), journal_(clock), configCopy_(differences) {}
+      : editor_(editor), journal_(clock), configCopy_(differences) {}
 
   int RunGoodsOperation(Service& service, int mode) override {
-    return goods_.RunGoodsOperation(service, mode);
+    return RunGoodsEntry(service, goods_, editor_, mode);
   }
   int RunJournalOperation(Service& service) override { return journal_.Run(service); }
   int ConvertJournal(Service& service) override { return lmk::ConvertJournal(service); }
@@ -33,6 +34,7 @@ class ProgramOperations : public Operations {
   int RunConfigOperation(Service& service) override { return configCopy_.Run(service); }
 
  private:
+  RecordEditor& editor_;
   GoodsOperations goods_;  // holds the working goods record for the program's life
   JournalWindowOperation journal_;
   TerminalJournalInfo journalInfo_;

@@ -13,7 +13,7 @@
 #include "qt_dialogs.h"
 #include "qt_event_pump.h"
 #include "qt_goods_editor.h"
-#include "record_editor_form.h"
+#include "goods_record_editor.h"
 #include "serial_line.h"
 #include "service.h"
 
@@ -44,7 +44,7 @@ class Program {
   // Windows of their own, each owned here and by no Qt parent.
   QtBarcodeWindow barcodeWindow_;
   QtGoodsEditorWindow goodsEditorWindow_;
-  FormRecordEditor recordEditor_{goodsEditorWindow_};
+  FormRecordEditor recordEditor_{goodsEditorWindow_, service_};
   SystemJournalClock clock_;
   std::unique_ptr<ProgramOperations> operations_;
   std::unique_ptr<MainWindow> window_;

@@ -1,4 +1,5 @@
 #include "form_controls.h"
+#include "goods_entries.h"
 #include "handlers.h"
 #include "port_status.h"
 #include "result_messages.h"
@@ -9,10 +10,6 @@ namespace lmk {
 
 namespace {
 
-// "4.Запись по коду" and "5.Запись по номеру" work on one record: find, view, edit.
-constexpr int kRecordByCodeEntry = 3;
-constexpr int kRecordByNumberEntry = 4;
-
 int RunForGroup(Service& service, Operations& operations, int mode) {
   switch (service.state.TableGroup) {
     case kGoodsOperations: return operations.RunGoodsOperation(service, mode);
@@ -22,9 +19,11 @@ int RunForGroup(Service& service, Operations& operations, int mode) {
   }
 }
 
+// "4.Запись по коду" and "5.Запись по номеру" work on one record: find, view, edit.
 bool IsSingleRecordEntry(const ServiceState& state) {
-  return state.TableGroup == kGoodsOperations &&
-         (state.EntryIndex == kRecordByCodeEntry || state.EntryIndex == kRecordByNumberEntry);
+  if (state.TableGroup != kGoodsOperations) return false;
+  const auto entry = GoodsEntryAt(state.EntryIndex);
+  return entry && entry->buttons == GoodsButtons::kFindViewEdit;
 }
 
 void ShowGroupButtons(Service& service) {

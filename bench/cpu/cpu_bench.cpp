@@ -19,6 +19,7 @@
 #include "control_events.h"
 #include "counting_line.h"
 #include "cp1251.h"
+#include "goods_handlers.h"
 #include "goods_operations.h"
 #include "handlers.h"
 #include "journal_clock.h"
@@ -52,17 +53,19 @@ Usage ProcessUsage() {
 
 class NoEditor : public RecordEditor {
  public:
-  EditorOutcome RunRecordEditor(Service&, GoodsRecord&, EditorMode) override { return kOutcomeCancel; }
+  EditorOutcome RunRecordEditor(GoodsRecord&, EditorMode) override { return kOutcomeCancel; }
 };
 
 class GoodsAndJournal : public PendingOperations {
  public:
-  int RunGoodsOperation(Service& service, int mode) override { return goods_.RunGoodsOperation(service, mode); }
+  int RunGoodsOperation(Service& service, int mode) override {
+    return RunGoodsEntry(service, goods_, editor_, mode);
+  }
   int RunJournalOperation(Service& service) override { return journal_.Run(service); }
 
  private:
   NoEditor editor_;
-  GoodsOperations goods_{editor_};
+  GoodsOperations goods_;
   FixedJournalClock clock_{{1, 1, 2026, 0, 0, 0}};
   JournalWindowOperation journal_{clock_};
 };

@@ -10,7 +10,9 @@
 #include "counting_line.h"
 #include "cp1251.h"
 #include "goods_file_reader.h"
+#include "goods_handlers.h"
 #include "goods_operations.h"
+#include "record_editor.h"
 #include "result_codes.h"
 #include "scripted_dialogs.h"
 #include "simulator_process.h"
@@ -26,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 class NoEditor : public RecordEditor {
  public:
-  EditorOutcome RunRecordEditor(Service&, GoodsRecord&, EditorMode) override { return kOutcomeCancel; }
+  EditorOutcome RunRecordEditor(GoodsRecord&, EditorMode) override { return kOutcomeCancel; }
 };
 
 double Ms(Clock::time_point start) {
@@ -89,7 +91,7 @@ Run LoadAndUnload(const std::filesystem::path& folder, const std::filesystem::pa
   test::ScriptedDialogs dialogs;
   Service service(line, pump, dialogs);
   NoEditor editor;
-  GoodsOperations goods(editor);
+  GoodsOperations goods;
   service.state.WorkingFolder = folder;
   service.state.TableGroup = 10;
   Run run;
@@ -98,7 +100,7 @@ Run LoadAndUnload(const std::filesystem::path& folder, const std::filesystem::pa
   service.state.EntryIndex = 0;
   run.loadFloorMs = TickWaitsMs(pump, 2 * records);
   auto start = Clock::now();
-  const int loaded = goods.RunGoodsOperation(service, 0);
+  const int loaded = RunGoodsEntry(service, goods, editor, 0);
   run.loadMs = Ms(start);
   run.loadBytes = line.bytes();
   dialogs.ChooseNextFile(folder / "bd_tovar" / "out.tov");
@@ -106,7 +108,7 @@ Run LoadAndUnload(const std::filesystem::path& folder, const std::filesystem::pa
   service.state.ValueText = "1-" + std::to_string(records);
   run.unloadFloorMs = TickWaitsMs(pump, records);
   start = Clock::now();
-  const int unloaded = goods.RunGoodsOperation(service, 0);
+  const int unloaded = RunGoodsEntry(service, goods, editor, 0);
   run.unloadMs = Ms(start);
   run.unloadBytes = line.bytes() - run.loadBytes;
   std::ifstream out(folder / "bd_tovar" / "out.tov", std::ios::binary);

@@ -6,12 +6,13 @@
 #include "ack_line.h"
 #include "form_controls.h"
 #include "fuzz_support.h"
+#include "goods_loader.h"
 #include "service.h"
 
 namespace lmk::fuzz {
 
-using GoodsLoad = int (*)(Service&, std::string_view, const std::filesystem::path&, std::uint64_t,
-                          std::uint64_t);
+using GoodsLoad = LoadResult (*)(Session&, std::string_view, const std::filesystem::path&, std::uint64_t,
+                                 std::uint64_t);
 
 // Loads the input as a goods file into a terminal that takes everything. Whatever the file
 // holds, the load ends with a known code, its abort button hidden, and every record it sent
@@ -25,7 +26,8 @@ inline void LoadAndCheck(GoodsLoad load, const char* name, std::span<const std::
   Service service(line, pump, dialogs);
   if (service.port.OpenPort(1, 9600) != kPortOpened) return;
   const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  const int code = load(service, content, std::filesystem::path("bd_tovar") / name, 1, UINT64_MAX);
+  const int code =
+      load(service.session, content, std::filesystem::path("bd_tovar") / name, 1, UINT64_MAX).outcome.code;
   Require(IsKnownResult(code));
   Require(!(service.form.*kAbortButton).visible);
   const auto frames = WrittenFrames(line.written);

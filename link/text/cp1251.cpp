@@ -40,4 +40,18 @@ std::string Cp1251ToUtf8(std::string_view text) {
   return out;
 }
 
+std::string ShownFilePath(const std::filesystem::path& path) {
+  const std::string utf8 = path.string();
+  std::string shown;
+  shown.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t start = i;
+    const auto cp = NextUtf8(utf8, i);
+    const auto byte = cp ? UnicodeToCp1251(*cp) : std::nullopt;
+    shown.push_back(byte ? static_cast<char>(*byte) : '?');
+    if (!cp) i = start + 1;
+  }
+  return shown;
+}
+
 }  // namespace lmk

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,5 +90,9 @@ consteval Cp1251Text<N> cp1251(const char (&utf8)[N]) {
 // has no Windows-1251 byte or the UTF-8 is malformed.
 std::optional<std::string> Utf8ToCp1251(std::string_view utf8);
 std::string Cp1251ToUtf8(std::string_view cp1251Text);
+
+// A path as messages and labels show it: Windows-1251, '?' for a character that has no byte
+// there and for each stray byte. Never used to open the file.
+std::string ShownFilePath(const std::filesystem::path& path);
 
 }  // namespace lmk

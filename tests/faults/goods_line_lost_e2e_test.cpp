@@ -9,6 +9,7 @@
 #include "window_fixture.h"
 #include "cp1251.h"
 #include "goods_operations.h"
+#include "goods_only_operations.h"
 #include "goods_scripts.h"
 #include "handlers.h"
 #include "result_messages.h"
@@ -112,8 +113,8 @@ class GoodsLineLostTest : public ::testing::Test {
   ScriptedDialogs dialogs;
   Service service{line, pump, dialogs};
   ScriptedEditor editor;
-  GoodsOperations goods{editor};
-  GoodsOnlyOperations operations{goods};
+  GoodsOperations goods;
+  GoodsOnlyOperations operations{goods, editor};
 };
 
 TEST_F(GoodsLineLostTest, LoadStopsWithNoAnswerWhenTheTerminalDiesHalfWay) {

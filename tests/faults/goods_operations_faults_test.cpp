@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "goods_operations.h"
+#include "goods_only_operations.h"
 #include "goods_scripts.h"
 #include "result_messages.h"
 #include "sim_codec.h"
@@ -258,8 +259,8 @@ class GoodsMatrixTest : public TablesTest, public ::testing::WithParamInterface<
   std::filesystem::path input;
   std::filesystem::path output = folder.path() / "bd_tovar" / "out.tov";
   ScriptedEditor editor;
-  GoodsOperations goods{editor};
-  GoodsOnlyOperations operations{goods};
+  GoodsOperations goods;
+  GoodsOnlyOperations operations{goods, editor};
 };
 
 TEST_P(GoodsMatrixTest, ShowsTheMessageWithinTheTriesKeepsWhatCameBeforeAndRestoresTheWindow) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "goods_fixture.h"
+#include "goods_terminal.h"
 #include "goods_range.h"
 #include "goods_unloader.h"
 #include "spr_line.h"

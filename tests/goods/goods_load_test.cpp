@@ -293,11 +293,12 @@ class InMemoryLoadTest : public LoadTest, public ::testing::WithParamInterface<S
  protected:
   struct Seen {
     int code;
+    std::string ownMessage;
     std::vector<sim::Bytes> requests;
     std::vector<std::string> messages;
   };
-  Seen Observed(int code) {
-    Seen seen{code, terminal.requests(), dialogs.messages()};
+  Seen Observed(const LoadResult& result) {
+    Seen seen{result.outcome.code, result.outcome.message, terminal.requests(), dialogs.messages()};
     terminal.ForgetRequests();
     dialogs.Clear();
     return seen;
@@ -309,14 +310,16 @@ TEST_P(InMemoryLoadTest, SendsAndShowsWhatTheFileLoadDoes) {
   const auto& c = GetParam();
   const auto file = GoodsFile(c.file, c.bytes);
   const bool tov = file.extension() == ".tov";
-  const Seen fromFile = Observed(tov ? LoadTovFile(service, file, c.first, c.last)
-                                     : LoadSprFile(service, file, c.first, c.last));
-  const Seen inMemory = Observed(tov ? LoadTovBytes(service, c.bytes, file, c.first, c.last)
-                                     : LoadSprBytes(service, c.bytes, file, c.first, c.last));
+  Session& session = service.session;
+  const Seen fromFile = Observed(tov ? LoadTovFile(session, file, c.first, c.last)
+                                     : LoadSprFile(session, file, c.first, c.last));
+  const Seen inMemory = Observed(tov ? LoadTovBytes(session, c.bytes, file, c.first, c.last)
+                                     : LoadSprBytes(session, c.bytes, file, c.first, c.last));
   EXPECT_EQ(inMemory.code, fromFile.code);
+  EXPECT_EQ(inMemory.ownMessage, fromFile.ownMessage);
   EXPECT_EQ(inMemory.requests, fromFile.requests);
   EXPECT_EQ(inMemory.messages, fromFile.messages);
-  EXPECT_FALSE(fromFile.requests.empty() && fromFile.messages.empty());
+  EXPECT_FALSE(fromFile.requests.empty() && fromFile.messages.empty() && fromFile.ownMessage.empty());
 }
 
 std::string Records(int count) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "goods_fixture.h"
+#include "goods_session_fixture.h"
 #include "goods_image.h"
 #include "goods_requests.h"
 #include "result_codes.h"
@@ -12,17 +12,17 @@ using Bytes = std::vector<std::uint8_t>;
 
 struct FrameCase {
   const char* name;
-  std::function<int(Service&)> request;
+  std::function<ResultCode(Session&)> request;
   Bytes expected;
 };
 
 const std::string kRecord = Image("123", "Milk");
 
-class RequestFrameTest : public GoodsTest, public ::testing::WithParamInterface<FrameCase> {};
+class RequestFrameTest : public GoodsSessionTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(RequestFrameTest, GoesOutByteForByte) {
   Fill(20);
-  GetParam().request(service);
+  GetParam().request(session);
   ASSERT_FALSE(terminal.requests().empty());
   EXPECT_EQ(terminal.requests().front(), GetParam().expected);
 }
@@ -32,49 +32,49 @@ GoodsRecord RecordOf(const std::string& image) { return SplitGoodsImage(image); 
 INSTANTIATE_TEST_SUITE_P(
     Requests, RequestFrameTest,
     ::testing::Values(
-        FrameCase{"Clear", [](Service& s) { return ClearGoodsBase(s); },
+        FrameCase{"Clear", [](Session& s) { return ClearGoodsBase(s); },
                   Bytes{0x02, 0x07, '2', '0', '0', 0x03, 0xCB}},
-        FrameCase{"Delete15", [](Service& s) { return DeleteGoodsRecord(s, "15"); },
+        FrameCase{"Delete15", [](Session& s) { return DeleteGoodsRecord(s, "15"); },
                   Request("21", "000015")},
-        FrameCase{"Find123", [](Service& s) {
+        FrameCase{"Find123", [](Session& s) {
                     std::string slot;
                     return FindGoodsCode(s, "123", slot);
                   },
                   Request("22", "00000123")},
-        FrameCase{"Read15", [](Service& s) {
+        FrameCase{"Read15", [](Session& s) {
                     GoodsRecord r;
                     return ReadGoodsRecord(s, "15", r);
                   },
                   Request("24", "000015")},
-        FrameCase{"Write", [](Service& s) { return WriteGoodsRecord(s, RecordOf(kRecord)); },
+        FrameCase{"Write", [](Session& s) { return WriteGoodsRecord(s, RecordOf(kRecord)); },
                   Request("23", kRecord)},
-        FrameCase{"EndOfLoad", [](Service& s) { return SendEndOfLoad(s, true); },
+        FrameCase{"EndOfLoad", [](Session& s) { return SendEndOfLoad(s, true); },
                   Request("25", std::string(kEndOfLoadRecord.view()))}),
     CaseName<FrameCase>);
 
-TEST_F(GoodsTest, EndOfLoadRecordIsTheFixedImage) {
+TEST_F(GoodsSessionTest, EndOfLoadRecordIsTheFixedImage) {
   EXPECT_EQ(kEndOfLoadRecord.view().size(), kGoodsImageSize);
   EXPECT_EQ(kEndOfLoadRecord.view().substr(0, 22), "4000000000001000000001");
   EXPECT_EQ(kEndOfLoadRecord.view().substr(62), "0000000010030000");
 }
 
-TEST_F(GoodsTest, FirstLoadRecordGoesInSixteenBytePieces) {
+TEST_F(GoodsSessionTest, FirstLoadRecordGoesInSixteenBytePieces) {
   line.pieces.clear();
-  EXPECT_EQ(SendLoadRecord(service, kRecord, true), kOk);
+  EXPECT_EQ(SendLoadRecord(session, kRecord, true), kOk);
   EXPECT_EQ(line.pieces, (std::vector<std::size_t>{16, 16, 16, 16, 16, 5}));
   line.pieces.clear();
-  EXPECT_EQ(SendLoadRecord(service, kRecord, false), kOk);
+  EXPECT_EQ(SendLoadRecord(session, kRecord, false), kOk);
   EXPECT_EQ(line.pieces, (std::vector<std::size_t>{85}));
   EXPECT_EQ(base().used(), 2u);
 }
 
-TEST_F(GoodsTest, RequestsRefuseNumbersTheyCannotCarry) {
+TEST_F(GoodsSessionTest, RequestsRefuseNumbersTheyCannotCarry) {
   GoodsRecord record;
   std::string slot;
-  EXPECT_EQ(ReadGoodsRecord(service, "1234567", record), kInternalError);
-  EXPECT_EQ(DeleteGoodsRecord(service, "12a"), kInternalError);
-  EXPECT_EQ(FindGoodsCode(service, "123456789", slot), kInternalError);
-  EXPECT_EQ(SendLoadRecord(service, "short", false), kInternalError);
+  EXPECT_EQ(ReadGoodsRecord(session, "1234567", record), kInternalError);
+  EXPECT_EQ(DeleteGoodsRecord(session, "12a"), kInternalError);
+  EXPECT_EQ(FindGoodsCode(session, "123456789", slot), kInternalError);
+  EXPECT_EQ(SendLoadRecord(session, "short", false), kInternalError);
   EXPECT_TRUE(terminal.requests().empty());
 }
 
@@ -84,14 +84,14 @@ struct ReadCase {
   int result;
 };
 
-class ReadDecodeTest : public GoodsTest, public ::testing::WithParamInterface<ReadCase> {};
+class ReadDecodeTest : public GoodsSessionTest, public ::testing::WithParamInterface<ReadCase> {};
 
 TEST_P(ReadDecodeTest, SplitsOrEmptiesTheWorkingRecord) {
   base().Store(Image("1"));
   terminal.faults().nextAnswerData = GetParam().image;
   GoodsRecord record;
   record.code = "stale";
-  EXPECT_EQ(ReadGoodsRecord(service, "1", record), GetParam().result);
+  EXPECT_EQ(ReadGoodsRecord(session, "1", record), GetParam().result);
   if (GetParam().result == kOk) {
     EXPECT_EQ(record.name, "Tab Milk" + std::string(32, ' '));
   } else {
@@ -117,17 +117,17 @@ struct FaultCase {
   int result;
 };
 
-class ReadFaultTest : public GoodsTest, public ::testing::WithParamInterface<FaultCase> {};
+class ReadFaultTest : public GoodsSessionTest, public ::testing::WithParamInterface<FaultCase> {};
 
 // A short answer or a second status frame must never be taken for a record.
 TEST_P(ReadFaultTest, GivesItsCodeAndNoRecord) {
   Fill(2);
   GoodsRecord record;
   std::string raw = "untouched";
-  ASSERT_EQ(ReadGoodsRecord(service, "1", record, &raw), kOk);
+  ASSERT_EQ(ReadGoodsRecord(session, "1", record, &raw), kOk);
   raw = "untouched";
   base().Arm("24", 1, GetParam().fault);
-  EXPECT_EQ(ReadGoodsRecord(service, "2", record, &raw), GetParam().result);
+  EXPECT_EQ(ReadGoodsRecord(session, "2", record, &raw), GetParam().result);
   EXPECT_EQ(raw, "untouched");
 }
 
@@ -142,43 +142,43 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"F", {sim::GoodsFaultKind::kRefuse, 'F'}, kRefusedF}),
     CaseName<FaultCase>);
 
-TEST_F(GoodsTest, BadCheckByteIsDroppedAndTheReadFindsNoAnswer) {
+TEST_F(GoodsSessionTest, BadCheckByteIsDroppedAndTheReadFindsNoAnswer) {
   Fill(1);
   base().Arm("24", 1, {sim::GoodsFaultKind::kBadCheckByte, 0});
   GoodsRecord record;
-  EXPECT_EQ(ReadGoodsRecord(service, "1", record), kNoAnswer);
+  EXPECT_EQ(ReadGoodsRecord(session, "1", record), kNoAnswer);
 }
 
-TEST_F(GoodsTest, AbortDuringReadOrFindIsReportedAsAbort) {
+TEST_F(GoodsSessionTest, AbortDuringReadOrFindIsReportedAsAbort) {
   Fill(1);
   base().Arm("24", 1, {sim::GoodsFaultKind::kSilence, 0});
   base().Arm("22", 1, {sim::GoodsFaultKind::kSilence, 0});
-  pump.OnPump([this](std::uint64_t) { service.session.AbortFlag = 1; });
+  pump.OnPump([this](std::uint64_t) { session.AbortFlag = 1; });
   GoodsRecord record;
   std::string slot;
-  EXPECT_EQ(ReadGoodsRecord(service, "1", record), kAborted);
-  EXPECT_EQ(FindGoodsCode(service, "1", slot), kAborted);
+  EXPECT_EQ(ReadGoodsRecord(session, "1", record), kAborted);
+  EXPECT_EQ(FindGoodsCode(session, "1", slot), kAborted);
   EXPECT_EQ(terminal.requests().back(), kAckFrame);
 }
 
-TEST_F(GoodsTest, FindTakesSixDigitsOrRefuses) {
+TEST_F(GoodsSessionTest, FindTakesSixDigitsOrRefuses) {
   Fill(3);
   std::string slot;
-  EXPECT_EQ(FindGoodsCode(service, "2", slot), kOk);
+  EXPECT_EQ(FindGoodsCode(session, "2", slot), kOk);
   EXPECT_EQ(slot, "000002");
   terminal.faults().nextAnswerData = "00012A";
-  EXPECT_EQ(FindGoodsCode(service, "2", slot), kInternalError);
+  EXPECT_EQ(FindGoodsCode(session, "2", slot), kInternalError);
   base().Arm("22", 1, {sim::GoodsFaultKind::kShortAnswer, 0});
-  EXPECT_EQ(FindGoodsCode(service, "2", slot), kInternalError);
-  EXPECT_EQ(FindGoodsCode(service, "9", slot), kRefusedCan);
+  EXPECT_EQ(FindGoodsCode(session, "2", slot), kInternalError);
+  EXPECT_EQ(FindGoodsCode(session, "9", slot), kRefusedCan);
 }
 
-TEST_F(GoodsTest, FailedWriteReturnsAtOnce) {
+TEST_F(GoodsSessionTest, FailedWriteReturnsAtOnce) {
   inner.FailWrites(true);
   GoodsRecord record;
   const auto before = clock.Now();
-  EXPECT_EQ(ReadGoodsRecord(service, "1", record), kNoAnswer);
-  EXPECT_EQ(ClearGoodsBase(service), kNoAnswer);
+  EXPECT_EQ(ReadGoodsRecord(session, "1", record), kNoAnswer);
+  EXPECT_EQ(ClearGoodsBase(session), kNoAnswer);
   EXPECT_LT(clock.Now() - before, 100u);  // virtual time: no wait tries were made
 }
 
@@ -188,12 +188,12 @@ struct WriteCase {
   std::string message;  // empty: accepted
 };
 
-class WriteCheckTest : public GoodsTest, public ::testing::WithParamInterface<WriteCase> {};
+class WriteCheckTest : public GoodsSessionTest, public ::testing::WithParamInterface<WriteCase> {};
 
 TEST_P(WriteCheckTest, RefusesWithTheFieldsMessageAndSendsNothing) {
   GoodsRecord record = SplitGoodsImage(Image("5"));
   GetParam().change(record);
-  const int result = WriteGoodsRecord(service, record);
+  const int result = WriteGoodsRecord(session, record);
   if (GetParam().message.empty()) {
     EXPECT_EQ(result, kOk);
     EXPECT_TRUE(dialogs.messages().empty());
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                   cp1251("Ошибка записи БД товаров\r  Штрихкод")}),
     CaseName<WriteCase>);
 
-TEST_F(GoodsTest, WriteZeroFillsNumbersAndBlanksNameControls) {
+TEST_F(GoodsSessionTest, WriteZeroFillsNumbersAndBlanksNameControls) {
   GoodsRecord record{"", "46", "5", "Tea\x01", "1250", "3", "0120"};
   const EncodedRecord encoded = EncodeGoodsRecord(record);
   ASSERT_TRUE(encoded.refusal.empty());

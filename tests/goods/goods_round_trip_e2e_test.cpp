@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "cp1251.h"
+#include "goods_handlers.h"
 #include "goods_operations.h"
 #include "result_codes.h"
 #include "scripted_dialogs.h"
@@ -19,7 +20,7 @@ constexpr int kRecords = 1000;
 
 class NoEditor : public RecordEditor {
  public:
-  EditorOutcome RunRecordEditor(Service&, GoodsRecord&, EditorMode) override { return kOutcomeCancel; }
+  EditorOutcome RunRecordEditor(GoodsRecord&, EditorMode) override { return kOutcomeCancel; }
 };
 
 // The real line, remembering everything the program wrote.
@@ -79,7 +80,7 @@ class GoodsRoundTripTest : public ::testing::Test {
     service.state.ValueText = edit;
     if (service.port.OpenPort(1, 115200) != 0) return -1;
     service.session.AbortFlag = 0;
-    const int result = goods.RunGoodsOperation(service, 0);
+    const int result = RunGoodsEntry(service, goods, editor, 0);
     service.port.ClosePort();
     return result;
   }
@@ -92,7 +93,7 @@ class GoodsRoundTripTest : public ::testing::Test {
   ScriptedDialogs dialogs;
   Service service{line, pump, dialogs};
   NoEditor editor;
-  GoodsOperations goods{editor};
+  GoodsOperations goods;
 };
 
 TEST_F(GoodsRoundTripTest, LoadedFileUnloadsByteIdentical) {

@@ -6,11 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "goods_operations.h"
 #include "goods_record.h"
-#include "operations.h"
 #include "record_editor.h"
-#include "service.h"
 
 namespace lmk::test {
 
@@ -20,7 +17,7 @@ class ScriptedEditor : public RecordEditor {
  public:
   using Step = std::function<EditorOutcome(GoodsRecord&)>;
 
-  EditorOutcome RunRecordEditor(Service&, GoodsRecord& record, EditorMode mode) override {
+  EditorOutcome RunRecordEditor(GoodsRecord& record, EditorMode mode) override {
     modes.push_back(mode);
     shown.push_back(record);
     if (steps_.empty()) return kOutcomeCancel;
@@ -52,17 +49,5 @@ inline std::string Image(const std::string& code, const std::string& name = "Mil
 }
 
 inline std::string TovRecord(const std::string& image) { return image + "\r\n"; }
-
-// The goods operations behind the window's buttons, the rest left undone.
-class GoodsOnlyOperations : public PendingOperations {
- public:
-  explicit GoodsOnlyOperations(GoodsOperations& goods) : goods_(goods) {}
-  int RunGoodsOperation(Service& service, int mode) override {
-    return goods_.RunGoodsOperation(service, mode);
-  }
-
- private:
-  GoodsOperations& goods_;
-};
 
 }  // namespace lmk::test

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "goods_fixture.h"
+#include "goods_session_fixture.h"
 #include "goods_options.h"
 #include "goods_requests.h"
 #include "result_codes.h"
@@ -10,64 +10,64 @@
 namespace lmk::test {
 namespace {
 
-TEST_F(GoodsTest, SimulatorStoresOnlyRecordsItCanHold) {
+TEST_F(GoodsSessionTest, SimulatorStoresOnlyRecordsItCanHold) {
   std::string control = Image("1");
   control[30] = '\x1f';
   GoodsRecord record;
-  EXPECT_EQ(WriteGoodsImage(service, control), kRefusedCan);
-  EXPECT_EQ(SendLoadRecord(service, control, false), kRefusedCan);
-  EXPECT_EQ(SendLoadRecord(service, "0" + Image("1").substr(1), false), kRefusedCan);
+  EXPECT_EQ(WriteGoodsImage(session, control), kRefusedCan);
+  EXPECT_EQ(SendLoadRecord(session, control, false), kRefusedCan);
+  EXPECT_EQ(SendLoadRecord(session, "0" + Image("1").substr(1), false), kRefusedCan);
   base().capacity = 1;
-  EXPECT_EQ(WriteGoodsImage(service, Image("1")), kOk);
-  EXPECT_EQ(WriteGoodsImage(service, Image("2")), kRefusedB);
-  EXPECT_EQ(SendLoadRecord(service, Image("2"), false), kRefusedCan);
+  EXPECT_EQ(WriteGoodsImage(session, Image("1")), kOk);
+  EXPECT_EQ(WriteGoodsImage(session, Image("2")), kRefusedB);
+  EXPECT_EQ(SendLoadRecord(session, Image("2"), false), kRefusedCan);
   EXPECT_EQ(base().used(), 1u);
 }
 
-TEST_F(GoodsTest, SimulatorReadsSlotZeroAsDeletedAndFindsTheLowestLiveSlot) {
+TEST_F(GoodsSessionTest, SimulatorReadsSlotZeroAsDeletedAndFindsTheLowestLiveSlot) {
   Fill(3);
   base().Store(Image("2"));
   base().Delete(2);
   GoodsRecord record;
   std::string slot;
-  EXPECT_EQ(ReadGoodsRecord(service, "0", record), kRecordDeleted);
-  EXPECT_EQ(FindGoodsCode(service, "2", slot), kOk);
+  EXPECT_EQ(ReadGoodsRecord(session, "0", record), kRecordDeleted);
+  EXPECT_EQ(FindGoodsCode(session, "2", slot), kOk);
   EXPECT_EQ(slot, "000004");
-  EXPECT_EQ(ReadGoodsRecord(service, "5", record), kRefusedCan);
-  EXPECT_EQ(DeleteGoodsRecord(service, "9"), kRefusedCan);
+  EXPECT_EQ(ReadGoodsRecord(session, "5", record), kRefusedCan);
+  EXPECT_EQ(DeleteGoodsRecord(session, "9"), kRefusedCan);
 }
 
-TEST_F(GoodsTest, ArmedFaultHitsOnlyTheNthRequestOfItsCommand) {
+TEST_F(GoodsSessionTest, ArmedFaultHitsOnlyTheNthRequestOfItsCommand) {
   Fill(3);
   base().Arm("24", 2, {sim::GoodsFaultKind::kRefuse, 'F'});
   GoodsRecord record;
   std::string slot;
-  EXPECT_EQ(FindGoodsCode(service, "1", slot), kOk);
-  EXPECT_EQ(ReadGoodsRecord(service, "1", record), kOk);
-  EXPECT_EQ(ReadGoodsRecord(service, "2", record), kRefusedF);
-  EXPECT_EQ(ReadGoodsRecord(service, "3", record), kOk);
+  EXPECT_EQ(FindGoodsCode(session, "1", slot), kOk);
+  EXPECT_EQ(ReadGoodsRecord(session, "1", record), kOk);
+  EXPECT_EQ(ReadGoodsRecord(session, "2", record), kRefusedF);
+  EXPECT_EQ(ReadGoodsRecord(session, "3", record), kOk);
 }
 
-TEST_F(GoodsTest, ArmedDeadLineAnswersNothingFromItsRequestOn) {
+TEST_F(GoodsSessionTest, ArmedDeadLineAnswersNothingFromItsRequestOn) {
   Fill(3);
   base().Arm("24", 2, {sim::GoodsFaultKind::kSilenceOn});
   GoodsRecord record;
   std::string slot;
-  EXPECT_EQ(ReadGoodsRecord(service, "1", record), kOk);
-  EXPECT_EQ(ReadGoodsRecord(service, "2", record), kNoAnswer);
-  EXPECT_EQ(FindGoodsCode(service, "1", slot), kNoAnswer);
+  EXPECT_EQ(ReadGoodsRecord(session, "1", record), kOk);
+  EXPECT_EQ(ReadGoodsRecord(session, "2", record), kNoAnswer);
+  EXPECT_EQ(FindGoodsCode(session, "1", slot), kNoAnswer);
 }
 
-TEST_F(GoodsTest, ArmedLateReplyComesThatMuchLaterAndIsStillTaken) {
+TEST_F(GoodsSessionTest, ArmedLateReplyComesThatMuchLaterAndIsStillTaken) {
   Fill(1);
   base().Arm("24", 1, {sim::GoodsFaultKind::kLate});
   GoodsRecord record;
   const std::uint32_t start = clock.Now();
-  EXPECT_EQ(ReadGoodsRecord(service, "1", record), kOk);
+  EXPECT_EQ(ReadGoodsRecord(session, "1", record), kOk);
   EXPECT_GE(clock.Now() - start, sim::kLateReplyMs);
 }
 
-TEST_F(GoodsTest, PreloadAndDumpMirrorATovFile) {
+TEST_F(GoodsSessionTest, PreloadAndDumpMirrorATovFile) {
   const std::string file = TovRecord(Image("1")) + TovRecord("0" + Image("2").substr(1)) + "$$$CLR\r\n";
   const auto in = GoodsFile("in.tov", file);
   ASSERT_TRUE(sim::PreloadGoods(base(), in));

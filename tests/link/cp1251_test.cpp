@@ -24,5 +24,12 @@ TEST(Cp1251, CharactersOutsideTheCodePageAreRefused) {
   EXPECT_EQ(Utf8ToCp1251("\xD0"), std::nullopt);                               // cut sequence
 }
 
+// A shown path keeps its Cyrillic as single bytes and never drops a character it cannot show.
+TEST(Cp1251, ShownFilePathMarksWhatItCannotShow) {
+  EXPECT_EQ(ShownFilePath("/tmp/\xD0\x91\xD0\x94/a.tov"), "/tmp/\xC1\xC4/a.tov");
+  EXPECT_EQ(ShownFilePath("/tmp/\xE4\xB8\xAD.tov"), "/tmp/?.tov");  // one '?' a character
+  EXPECT_EQ(ShownFilePath("/tmp/\xFF\xFE.tov"), "/tmp/??.tov");      // one '?' a stray byte
+}
+
 }  // namespace
 }  // namespace lmk

@@ -23,7 +23,7 @@ constexpr int kFileGroupIndex = 13;     // "14.Дополнительные оп
 // The editor is never opened by loads and unloads.
 class ClosedEditor : public RecordEditor {
  public:
-  EditorOutcome RunRecordEditor(Service&, GoodsRecord&, EditorMode) override { return kOutcomeCancel; }
+  EditorOutcome RunRecordEditor(GoodsRecord&, EditorMode) override { return kOutcomeCancel; }
 };
 
 class NoDifferenceView : public DifferenceView {

@@ -40,7 +40,7 @@ inline std::string GoodsFile(int records) {
 // Saves a new record at its first opening, as a user typing it would.
 class SavingEditor : public RecordEditor {
  public:
-  EditorOutcome RunRecordEditor(Service&, lmk::GoodsRecord& record, EditorMode) override {
+  EditorOutcome RunRecordEditor(lmk::GoodsRecord& record, EditorMode) override {
     ++openings;
     record = {"7", "4600000000017", "00000123", std::string(40, 'M'), "0000008990", "03", "1200"};
     return kOutcomeSave;

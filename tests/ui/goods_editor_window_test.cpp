@@ -15,7 +15,7 @@
 
 #include "cp1251.h"
 #include "qt_goods_editor.h"
-#include "record_editor_form.h"
+#include "goods_record_editor.h"
 #include "ui_program.h"
 
 namespace lmk::test {
@@ -102,7 +102,7 @@ class GoodsEditorWindowTest : public testing::Test {
  protected:
   EditorOutcome Run(EditorMode mode, std::deque<std::function<void()>> acts) {
     EditorSession session(window, std::move(acts));
-    const EditorOutcome outcome = editor.RunRecordEditor(program.service(), record, mode);
+    const EditorOutcome outcome = editor.RunRecordEditor(record, mode);
     program.window().Render();  // as the handler that ran the goods operation does on return
     EXPECT_TRUE(session.done()) << "not every act ran";
     return outcome;
@@ -126,7 +126,7 @@ class GoodsEditorWindowTest : public testing::Test {
 
   UiProgram program;
   CountedEditorWindow window{program.dialogs()};
-  FormRecordEditor editor{window};
+  FormRecordEditor editor{window, program.service()};
   GoodsRecord record = SampleRecord();
 };
 

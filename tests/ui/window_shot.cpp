@@ -12,7 +12,7 @@
 #include "qt_config_window.h"
 #include "qt_goods_editor.h"
 #include "qt_translations.h"
-#include "record_editor_form.h"
+#include "goods_record_editor.h"
 #include "ui_program.h"
 
 namespace {
@@ -49,7 +49,7 @@ bool SaveBarcodeWindow(lmk::test::UiProgram& program, const char* file) {
 // then cancelled.
 bool SaveGoodsEditor(lmk::test::UiProgram& program, const char* file) {
   lmk::ui::QtGoodsEditorWindow window(program.dialogs());
-  lmk::FormRecordEditor editor(window);
+  lmk::FormRecordEditor editor(window, program.service());
   lmk::GoodsRecord record{"7", "4607001234561", "00001024",
                           lmk::cp1251("Молоко пастеризованное 3,2% 1 л") + std::string(9, ' '),
                           "0000008990", "03", "1200"};
@@ -63,7 +63,7 @@ bool SaveGoodsEditor(lmk::test::UiProgram& program, const char* file) {
     window.findChild<QPushButton*>("BitBtn3")->click();
   });
   timer.start(50);
-  editor.RunRecordEditor(program.service(), record, lmk::EditorMode::kEdit);
+  editor.RunRecordEditor(record, lmk::EditorMode::kEdit);
   return saved;
 }
 

@@ -1,4 +1,4 @@
-#include "record_editor_form.h"
+#include "goods_record_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ std::vector<std::string> Fields(const GoodsEditorForm& f) {
 
 class RunRecordEditorTest : public testing::Test {
  protected:
-  EditorOutcome Run(EditorMode mode) { return editor.RunRecordEditor(service, record, mode); }
+  EditorOutcome Run(EditorMode mode) { return editor.RunRecordEditor(record, mode); }
 
   VirtualClock clock;
   VirtualPump pump{clock};
@@ -84,7 +84,7 @@ class RunRecordEditorTest : public testing::Test {
   test::ScriptedDialogs dialogs;
   Service service{line, pump, dialogs};
   ScriptedEditorView view{service, pump};
-  FormRecordEditor editor{view};
+  FormRecordEditor editor{view, service};
   GoodsRecord record;
 };
 
