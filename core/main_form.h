@@ -1,17 +1,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "control.h"
 
 namespace lmk {
-
-// One control of the main window as the core sees it. Texts are Windows-1251.
-struct Control {
-  bool visible = false;
-  std::string caption;             // label/button caption, edit text
-  std::vector<std::string> items;  // drop-down lines
-  int selected = -1;               // drop-down index, -1 none
-};
 
 // The main window as a model: every control by its layout name. Handlers change it;
 // the window draws it.

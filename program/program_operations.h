@@ -1,7 +1,7 @@
 #pragma once
 
 #include "goods_operations.h"
-#include "window_copy.h"
+#include "config_handlers.h"
 #include "journal_clock.h"
 #include "journal_operations.h"
 #include "operations.h"
