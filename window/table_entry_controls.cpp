@@ -69,7 +69,7 @@ void RestoreEntryControls(Service& service) {
   }
 }
 
-void ShowTableResult(Dialogs& dialogs, int code) {
+void ShowTableResult(Dialogs& dialogs, ResultCode code) {
   if (code == kNotDone) {
     dialogs.ShowMessage(setting_texts::kNotDone);
   } else if (IsExchangeResult(code)) {
