@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "cp1251.h"
-#include "entry_value.h"
+#include "entry_view.h"
 #include "register_models.h"
+#include "table_entries.h"
 #include "table_groups.h"
 
 namespace lmk {
@@ -53,9 +54,7 @@ void WarnUnknownLines(const ConfigCopy& file, const std::vector<ConfigEntry>& en
 
 // A list entry takes only the names its list offers under the terminal's register.
 bool Offered(const ConfigEntry& entry, int model, const std::string& text) {
-  ServiceState state;
-  ChooseConfigEntry(state, entry);
-  const auto names = EntryValueNames(state, model);
+  const auto names = EntryValueNames(entry.address(), model);
   return !names || std::find(names->begin(), names->end(), text) != names->end();
 }
 

@@ -32,9 +32,7 @@ struct ConfigCopy {
 
 const ConfigGroup* FindConfigGroup(const ConfigCopy& copy, int group);
 
-// Captions are the same whatever the blanks around them: the window pads some ("1.Клавиша
-// '0'         "), and a file edited by hand may not.
-bool SameCaption(std::string_view caption, std::string_view other);
+// The value under `caption`, the blanks around either not counting (SameCaption).
 const ConfigValue* FindConfigValue(const ConfigGroup& group, std::string_view caption);
 
 }  // namespace lmk

@@ -3,30 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "service_state.h"
-
 namespace lmk {
 
-// An entry of the window that holds a value a copy keeps: never a print, a factory reset,
-// a reserve or an entry that can be read but not written back.
-struct ConfigEntry {
-  int group;
-  int entryIndex;
-  int setting;  // SettingNumber
-  int field;    // FieldNumber
-  std::string caption;
+// What an entry of group "15.Копия настроек" does.
+enum class ConfigOperation { Save, Compare, Restore };
+
+// One entry of group 15 as the window offers it: each runs with "Выполнить", takes no value
+// in Edit1 and asks for its file.
+struct ConfigCopyEntry {
+  std::string caption;  // as the entry list shows it, Windows-1251
+  ConfigOperation operation;
 };
 
-// Groups a copy holds, in the order of typ_zag.
-inline constexpr int kConfigGroups[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 13};
-
-// The entries of a group under the register model, in list order.
-std::vector<ConfigEntry> ConfigEntries(int group, int registerModel);
-
-// Every entry of every group a copy holds.
-std::vector<ConfigEntry> AllConfigEntries(int registerModel);
-
-// The selection that a read or write of the entry works on.
-void ChooseConfigEntry(ServiceState& state, const ConfigEntry& entry);
+// The entries of group 15 in list order.
+const std::vector<ConfigCopyEntry>& ConfigCopyEntries();
 
 }  // namespace lmk

@@ -10,69 +10,52 @@
 #include "cp1251.h"
 #include "result_messages.h"
 #include "table_groups.h"
+#include "texts.h"
 
 namespace lmk {
 
 namespace {
-
-// Puts back what the copy changed of the chosen entry and its editors.
-class SelectionKeeper {
- public:
-  explicit SelectionKeeper(Service& service)
-      : service_(service),
-        state_(service.state),
-        edit_(service.form.Edit1),
-        list_(service.form.nastr) {}
-  ~SelectionKeeper() {
-    auto& state = service_.state;
-    state.TableGroup = state_.TableGroup;
-    state.EntryIndex = state_.EntryIndex;
-    state.SettingNumber = state_.SettingNumber;
-    state.FieldNumber = state_.FieldNumber;
-    state.ValueText = state_.ValueText;
-    state.BarcodePrefix1 = state_.BarcodePrefix1;
-    state.BarcodePrefix2 = state_.BarcodePrefix2;
-    service_.form.Edit1 = edit_;
-    service_.form.nastr = list_;
-  }
-  SelectionKeeper(const SelectionKeeper&) = delete;
-  SelectionKeeper& operator=(const SelectionKeeper&) = delete;
-
- private:
-  Service& service_;
-  ServiceState state_;
-  Control edit_;
-  Control list_;
-};
 
 std::string FileName(const std::filesystem::path& file) {
   const std::string utf8 = file.string();
   return Utf8ToCp1251(utf8).value_or(utf8);
 }
 
-CopyOutcome Say(Service& service, CopyEnd end, const std::string& message, int entries = 0) {
-  service.dialogs.ShowMessage(message);
-  return {end, entries};
+ResultCode CodeOf(CopyEnd end) {
+  switch (end) {
+    case CopyEnd::Done:
+    case CopyEnd::Differs: return kOk;
+    case CopyEnd::Aborted: return kAborted;
+    case CopyEnd::Failed:
+    case CopyEnd::FileError:
+    case CopyEnd::Declined: break;
+  }
+  return kNotDone;
 }
 
-std::string StopMessage(const std::string& lead, const CopyStop& stop) {
-  std::string message = lead + stop.caption;
-  if (const auto text = ResultMessage(stop.code)) message += "\r" + *text;
-  return message;
+CopyOutcome Ended(CopyEnd end, int entries = 0) { return {end, entries, Outcome::Shown(CodeOf(end))}; }
+
+CopyOutcome Say(Session& session, CopyEnd end, const std::string& message, int entries = 0) {
+  session.talk.ShowMessage(message);
+  return Ended(end, entries);
 }
 
-CopyOutcome ReadFailure(Service& service, const CopyStop& stop) {
+// An entry stopped the work: its message said, its code kept.
+CopyOutcome Stop(Session& session, const Outcome& stop, const std::string& more = {},
+                 int entries = 0) {
   const CopyEnd end = stop.code == kAborted ? CopyEnd::Aborted : CopyEnd::Failed;
-  return Say(service, end, StopMessage(cp1251("Не считано: "), stop));
+  CopyOutcome outcome = Say(session, end, stop.message + more, entries);
+  outcome.outcome.code = stop.code;
+  return outcome;
 }
 
 enum class Operation { Compare, Restore };
 
 // The file's copy, or nullopt after saying why it cannot be used.
-std::optional<ConfigCopy> LoadCopy(Service& service, const std::filesystem::path& file) {
+std::optional<ConfigCopy> LoadCopy(Session& session, const std::filesystem::path& file) {
   const auto bytes = ReadCopyFile(file);
   if (!bytes) {
-    service.dialogs.ShowMessage(cp1251("Файл не прочитан: ") + FileName(file));
+    session.talk.ShowMessage(cp1251("Файл не прочитан: ") + FileName(file));
     return std::nullopt;
   }
   ConfigParse parsed = ParseConfigText(*bytes);
@@ -80,7 +63,7 @@ std::optional<ConfigCopy> LoadCopy(Service& service, const std::filesystem::path
     const std::string where =
         parsed.line == 0 ? cp1251("Ошибка в файле: ").str()
                          : cp1251("Ошибка в файле, строка ") + std::to_string(parsed.line) + ": ";
-    service.dialogs.ShowMessage(where + parsed.error + cp1251("\rНичего не записано"));
+    session.talk.ShowMessage(where + parsed.error + cp1251("\rНичего не записано"));
   }
   return std::move(parsed.copy);
 }
@@ -92,112 +75,106 @@ std::string PasswordsLeftOut(Operation operation) {
                                           : cp1251("пароли ЛМК остаются как есть").str());
 }
 
-void ShowWarnings(Service& service, const std::vector<std::string>& warnings) {
+void ShowWarnings(Session& session, const std::vector<std::string>& warnings) {
   if (warnings.empty()) return;
   std::string text;
   for (const auto& w : warnings) text += (text.empty() ? "" : "\r") + w;
-  service.dialogs.ShowMessage(text);
+  session.talk.ShowMessage(text);
 }
 
-// Reads the terminal for the file and compares; nullopt after a message when the reading
-// stopped or the file cannot be used.
+// Reads the terminal for the file and compares; no comparison after a message when the
+// reading stopped or the file cannot be used.
 struct Compared {
   CopyOutcome stopped;
   std::optional<ConfigComparison> comparison;
 };
 
-Compared ReadAndCompare(Service& service, const std::filesystem::path& file,
-                        CopyProgress& progress, Operation operation) {
-  const auto copy = LoadCopy(service, file);
-  if (!copy) return {{CopyEnd::FileError, 0}, std::nullopt};
-  const auto entries = EntriesToCompare(*copy, service.session.RegisterModel);
+Compared ReadAndCompare(Session& session, const std::filesystem::path& file, Operation operation) {
+  const auto copy = LoadCopy(session, file);
+  if (!copy) return {Ended(CopyEnd::FileError), std::nullopt};
+  const auto entries = EntriesToCompare(*copy, session.RegisterModel);
   ConfigCopy terminal;
-  const CopyStop stop = ReadTerminalCopy(service, entries, progress, terminal);
-  if (stop.code != kOk) return {ReadFailure(service, stop), std::nullopt};
+  const Outcome read = ReadTerminalCopy(session, entries, terminal);
+  if (!read.ok()) return {Stop(session, read), std::nullopt};
   ConfigComparison comparison = CompareCopies(*copy, terminal, entries);
   if (FindConfigGroup(*copy, kPasswords) == nullptr) {
     comparison.warnings.insert(comparison.warnings.begin(), PasswordsLeftOut(operation));
   }
-  ShowWarnings(service, comparison.warnings);
+  ShowWarnings(session, comparison.warnings);
   return {{}, std::move(comparison)};
 }
 
 std::string Count(int n) { return std::to_string(n); }
 
+std::string Succeeded() { return *ResultMessage(kOk); }
+
 std::string SkippedLines(int skipped) { return cp1251("Пропущено строк файла: ") + Count(skipped); }
 
-CopyOutcome WriteAll(Service& service, const ConfigComparison& comparison,
-                     CopyProgress& progress) {
+CopyOutcome WriteAll(Session& session, const ConfigComparison& comparison) {
   int written = 0;
-  const CopyStop stop = WriteDifferences(service, comparison.differences, progress, written);
+  const Outcome stop = WriteDifferences(session, comparison.differences, written);
   const std::string count = cp1251("\rЗаписано настроек: ") + Count(written);
-  if (stop.code == kOk && comparison.skipped > 0) {
-    return Say(service, CopyEnd::Failed, SkippedLines(comparison.skipped) + count, written);
+  if (!stop.ok()) return Stop(session, stop, count, written);
+  if (comparison.skipped > 0) {
+    return Say(session, CopyEnd::Failed, SkippedLines(comparison.skipped) + count, written);
   }
-  if (stop.code == kOk) {
-    return Say(service, CopyEnd::Done, cp1251("Успешно выполнено") + count, written);
-  }
-  const CopyEnd end = stop.code == kAborted ? CopyEnd::Aborted : CopyEnd::Failed;
-  return Say(service, end, StopMessage(cp1251("Не записано: "), stop) + count, written);
+  return Say(session, CopyEnd::Done, Succeeded() + count, written);
 }
 
 }  // namespace
 
-CopyOutcome SaveConfig(Service& service, const std::filesystem::path& file, const std::string& date,
-                       CopyProgress& progress, Passwords passwords) {
-  SelectionKeeper keeper(service);
+CopyOutcome SaveConfig(Session& session, const std::filesystem::path& file,
+                       const std::string& date, Passwords passwords) {
   CopyFileWriter writer(file);
   const std::string notWritten = cp1251("Файл не записан: ") + FileName(file);
-  if (!writer.Ready()) return Say(service, CopyEnd::FileError, notWritten);
-  auto entries = AllConfigEntries(service.session.RegisterModel);
+  if (!writer.Ready()) return Say(session, CopyEnd::FileError, notWritten);
+  auto entries = AllConfigEntries(session.RegisterModel);
   if (passwords == Passwords::LeftOut) {
     std::erase_if(entries, [](const ConfigEntry& e) { return e.group == kPasswords; });
   }
   ConfigCopy copy;
-  const CopyStop stop = ReadTerminalCopy(service, entries, progress, copy);
-  if (stop.code != kOk) return ReadFailure(service, stop);
+  const Outcome read = ReadTerminalCopy(session, entries, copy);
+  if (!read.ok()) return Stop(session, read);
   copy.date = date;
-  if (!writer.Commit(ConfigFileText(copy))) return Say(service, CopyEnd::FileError, notWritten);
+  if (!writer.Commit(ConfigFileText(copy))) return Say(session, CopyEnd::FileError, notWritten);
   int saved = 0;
   for (const auto& group : copy.groups) saved += static_cast<int>(group.values.size());
-  std::string message = cp1251("Успешно выполнено\rСохранено настроек: ") + Count(saved);
+  std::string message = Succeeded() + cp1251("\rСохранено настроек: ") + Count(saved);
   if (passwords == Passwords::LeftOut) message += cp1251("\rПароли (группа 7) не сохранены");
-  return Say(service, CopyEnd::Done, message, saved);
+  return Say(session, CopyEnd::Done, message, saved);
 }
 
-CopyOutcome CompareConfig(Service& service, const std::filesystem::path& file,
-                          CopyProgress& progress, DifferenceView& view) {
-  SelectionKeeper keeper(service);
-  const Compared compared = ReadAndCompare(service, file, progress, Operation::Compare);
+CopyOutcome CompareConfig(Session& session, const std::filesystem::path& file,
+                          DifferenceView& view) {
+  const Compared compared = ReadAndCompare(session, file, Operation::Compare);
   if (!compared.comparison) return compared.stopped;
   const auto& differences = compared.comparison->differences;
   const int count = static_cast<int>(differences.size()) + compared.comparison->skipped;
-  if (count == 0) return Say(service, CopyEnd::Done, cp1251("Настройки ЛМК совпадают с файлом"));
+  if (count == 0) return Say(session, CopyEnd::Done, cp1251("Настройки ЛМК совпадают с файлом"));
   if (!differences.empty()) view.ShowDifferences(differences);
-  return Say(service, CopyEnd::Differs, cp1251("Различий с файлом: ") + Count(count), count);
+  return Say(session, CopyEnd::Differs, cp1251("Различий с файлом: ") + Count(count), count);
 }
 
-CopyOutcome RestoreConfig(Service& service, const std::filesystem::path& file,
-                          CopyProgress& progress, DifferenceView& view, bool confirmed) {
-  SelectionKeeper keeper(service);
-  const Compared compared = ReadAndCompare(service, file, progress, Operation::Restore);
+CopyOutcome RestoreConfig(Session& session, const std::filesystem::path& file,
+                          DifferenceView& view, bool confirmed) {
+  const Compared compared = ReadAndCompare(session, file, Operation::Restore);
   if (!compared.comparison) return compared.stopped;
   const auto& differences = compared.comparison->differences;
   const int skipped = compared.comparison->skipped;
   if (differences.empty() && skipped > 0) {
-    return Say(service, CopyEnd::Failed, SkippedLines(skipped) + cp1251("\rЗаписано настроек: 0"));
+    return Say(session, CopyEnd::Failed, SkippedLines(skipped) + cp1251("\rЗаписано настроек: 0"));
   }
   if (differences.empty()) {
-    return Say(service, CopyEnd::Done,
+    return Say(session, CopyEnd::Done,
                cp1251("Настройки ЛМК совпадают с файлом, записывать нечего"));
   }
   view.ShowDifferences(differences);
   const std::string question = cp1251("Записать в ЛМК различающиеся настройки (") +
                                Count(static_cast<int>(differences.size())) + ")?";
-  if (!confirmed && !service.dialogs.Ask(question, cp1251("Запрос выполнения"))) {
-    return {CopyEnd::Declined, 0};
+  if (!confirmed && !session.talk.Ask(question, texts::kQuestionTitle)) {
+    return Ended(CopyEnd::Declined);
   }
-  return WriteAll(service, *compared.comparison, progress);
+  return WriteAll(session, *compared.comparison);
 }
 
 std::string CopyDateNow() {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "config_entries.h"
+#include "copied_entries.h"
 #include "cp1251.h"
 #include "table_groups.h"
 #include "value_escape.h"

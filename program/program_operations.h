@@ -2,7 +2,7 @@
 
 #include "goods_handlers.h"
 #include "goods_operations.h"
-#include "window_copy.h"
+#include "config_handlers.h"
 #include "journal_clock.h"
 #include "journal_handlers.h"
 #include "operations.h"

@@ -50,7 +50,7 @@ int FirstFailingRow(const BarcodeForm& form, bool (*check)(const std::string&)) 
 }
 
 // Every field is checked for its size before any for its digit.
-bool LengthsAccepted(const BarcodeForm& form, Dialogs& dialogs) {
+bool LengthsAccepted(const BarcodeForm& form, Conversation& dialogs) {
   for (const auto check : {HasOneCharacter, IsAllowedLength}) {
     const int row = FirstFailingRow(form, check);
     if (row >= 0) {
@@ -64,7 +64,7 @@ bool LengthsAccepted(const BarcodeForm& form, Dialogs& dialogs) {
 
 }  // namespace
 
-void OpenBarcodeForm(BarcodeForm& form, ServiceState& state) {
+void OpenBarcodeForm(BarcodeForm& form, BarcodeExchange& state) {
   form.caption = BarcodeFormTitle();
   form.visible = true;
   state.BarcodeDone = 0;
@@ -74,7 +74,7 @@ void OpenBarcodeForm(BarcodeForm& form, ServiceState& state) {
   }
 }
 
-void BarcodeSaveClick(BarcodeForm& form, ServiceState& state, Dialogs& dialogs) {
+void BarcodeSaveClick(BarcodeForm& form, BarcodeExchange& state, Conversation& dialogs) {
   const std::string layouts = LayoutDigits(form, state.BarcodePrefix1);
   if (!LengthsAccepted(form, dialogs)) return;
   std::string lengths;
@@ -85,7 +85,7 @@ void BarcodeSaveClick(BarcodeForm& form, ServiceState& state, Dialogs& dialogs) 
   state.BarcodeDone = 1;
 }
 
-void BarcodeDiscardClick(BarcodeForm& form, ServiceState& state) {
+void BarcodeDiscardClick(BarcodeForm& form, BarcodeExchange& state) {
   form.visible = false;
   state.BarcodeDone = 2;
 }

@@ -19,53 +19,56 @@ int ValueDigit(std::string_view value, char highest) {
   return value[2] - '0';
 }
 
-RegisterShowing ShowChoice(Control& nastr, const std::vector<std::string>& names,
-                           std::string_view value) {
+ValueView Showing(ValueShowing showing, bool list = false) {
+  ValueView view;
+  view.showing = showing;
+  view.list = list;
+  return view;
+}
+
+ValueView Choice(const std::vector<std::string>& names, std::string_view value) {
   const int digit = ValueDigit(value, static_cast<char>('0' + names.size() - 1));
-  if (digit < 0) return kRegisterUnreadable;
-  nastr.items = names;
-  nastr.selected = digit;
-  return kRegisterShown;
+  if (digit < 0) return Showing(ValueShowing::Unreadable, true);
+  ValueView view = Showing(ValueShowing::Shown, true);
+  view.names = names;
+  view.chosen = digit;
+  return view;
 }
 
-RegisterShowing ShowNumber(Control& edit, std::string_view value) {
-  std::string text(value);
-  StripLeadingZeros(text, '0');
-  edit.caption = text;
-  return kRegisterShown;
+ValueView Number(std::string_view value) {
+  ValueView view;
+  view.field = std::string(value);
+  StripLeadingZeros(view.field, '0');
+  return view;
 }
 
-RegisterShowing ShowReserved(Control& nastr, char highest, std::string_view value) {
-  if (ValueDigit(value, highest) < 0) return kRegisterUnreadable;
-  nastr.items = {cp1251("Резерв")};
-  nastr.selected = 0;
-  return kRegisterReserved;
+ValueView Reserve(char highest, std::string_view value) {
+  if (ValueDigit(value, highest) < 0) return Showing(ValueShowing::Unreadable, true);
+  ValueView view = Showing(ValueShowing::Reserved, true);
+  view.names = {cp1251("Резерв")};
+  view.chosen = 0;
+  return view;
 }
 
-RegisterShowing ShowSetting(MainForm& form, const RegisterValueKind& kind, std::string_view value) {
+ValueView SettingView(const RegisterValueKind& kind, std::string_view value) {
   switch (kind.kind) {
-    case RegisterEntryKind::Choice:
-      return ShowChoice(form.nastr, RegisterValueList(kind.valueList), value);
-    case RegisterEntryKind::Number: return ShowNumber(form.Edit1, value);
-    case RegisterEntryKind::Reserved: return ShowReserved(form.nastr, kind.highestReserved, value);
+    case RegisterEntryKind::Choice: return Choice(RegisterValueList(kind.valueList), value);
+    case RegisterEntryKind::Number: return Number(value);
+    case RegisterEntryKind::Reserved: return Reserve(kind.highestReserved, value);
     case RegisterEntryKind::Command: break;
   }
-  return kRegisterUnreadable;
+  return Showing(ValueShowing::Unreadable);
 }
 
 }  // namespace
 
-RegisterShowing ShowRegisterSettingValue(MainForm& form, int model, int entryIndex,
-                                         std::string_view value) {
-  form.nastr.items.clear();
-  form.nastr.selected = -1;
-  form.Edit1.caption.clear();
-  if (!HasRegisterFamily(model)) return kRegisterUnreadable;
+ValueView RegisterSettingView(int model, int entryIndex, std::string_view value) {
+  if (!HasRegisterFamily(model)) return Showing(ValueShowing::Unreadable);
   if (const RegisterSettingRow* row = RegisterSettingAt(model, entryIndex)) {
-    return ShowSetting(form, row->value, value.substr(0, kValueLimit));
+    return SettingView(row->value, value.substr(0, kValueLimit));
   }
   const bool command = entryIndex == 0 || entryIndex == RegisterFactoryEntry(model);
-  return command ? kRegisterNothingToShow : kRegisterUnreadable;
+  return Showing(command ? ValueShowing::NothingToShow : ValueShowing::Unreadable);
 }
 
 }  // namespace lmk

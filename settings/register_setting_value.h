@@ -2,20 +2,14 @@
 
 #include <string_view>
 
-#include "main_form.h"
+#include "value_view.h"
 
 namespace lmk {
 
-// Shows a value read for entry `entryIndex` of group 13 (the text after the entry number
-// of the reply) in nastr or Edit1, after emptying both.
-enum RegisterShowing : int {
-  kRegisterShown = 0,
-  kRegisterNothingToShow,  // a command entry: nothing shown, and no message wanted
-  kRegisterUnreadable,     // no table for the model, or a value outside the entry's list
-  kRegisterReserved,       // a reserved entry: "Резерв" shown
-};
-
-RegisterShowing ShowRegisterSettingValue(MainForm& form, int model, int entryIndex,
-                                         std::string_view value);
+// How the window shows a value read for entry `entryIndex` of group 13 under the register
+// `model` (the text after the entry number of the reply): a choice in the list, a number in
+// the field, "Резерв" for a reserved entry; nothing for print and factory; Unreadable without
+// a table for the model or for a value outside the entry's list.
+ValueView RegisterSettingView(int model, int entryIndex, std::string_view value);
 
 }  // namespace lmk

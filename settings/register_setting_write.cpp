@@ -1,12 +1,15 @@
 #include "register_setting_write.h"
 
+#include <algorithm>
 #include <string>
 
 #include "cp1251.h"
 #include "digits.h"
 #include "frame.h"
 #include "register_tables.h"
+#include "setting_texts.h"
 #include "table_groups.h"
+#include "texts.h"
 
 namespace lmk {
 
@@ -14,9 +17,9 @@ namespace {
 
 constexpr std::size_t kNumberWidth = 3;
 
-RegisterRequestBuild FactoryReset(Dialogs& dialogs, std::vector<std::uint8_t>& request) {
-  if (!dialogs.Ask(cp1251("Сбросить все настройки (таблицы) ФР \rв 'по умолчанию'?"),
-                   cp1251("Запрос выполнения"))) {
+RegisterRequestBuild FactoryReset(Conversation& talk, std::vector<std::uint8_t>& request) {
+  if (!talk.Ask(cp1251("Сбросить все настройки (таблицы) ФР \rв 'по умолчанию'?"),
+                texts::kQuestionTitle)) {
     return kRegisterNotDone;
   }
   request = MakeRequest("53", "");
@@ -24,37 +27,34 @@ RegisterRequestBuild FactoryReset(Dialogs& dialogs, std::vector<std::uint8_t>& r
 }
 
 // Without a chosen value (its read failed) nothing is sent rather than a digit below "0".
-RegisterRequestBuild ChoiceDigits(Dialogs& dialogs, const Control& nastr, std::size_t listSize,
-                                  std::string& digits) {
-  const bool chosen = nastr.selected >= 0 &&
-                      static_cast<std::size_t>(nastr.selected) < nastr.items.size() &&
-                      static_cast<std::size_t>(nastr.selected) < listSize;
-  if (!chosen) {
-    dialogs.ShowMessage(cp1251("Недопустимое значение"));
+RegisterRequestBuild ChoiceDigits(Conversation& talk, const std::vector<std::string>& names,
+                                  std::string_view name, std::string& digits) {
+  const auto found = std::find(names.begin(), names.end(), name);
+  if (found == names.end()) {
+    talk.ShowMessage(texts::kBadValue);
     return kRegisterValueRefused;
   }
   digits = "00";
-  digits += static_cast<char>('0' + nastr.selected);
+  digits += static_cast<char>('0' + (found - names.begin()));
   return kRegisterRequestBuilt;
 }
 
 // No range or digit check: the register judges the value.
-RegisterRequestBuild NumberDigits(Dialogs& dialogs, std::string_view text, std::string& digits) {
+RegisterRequestBuild NumberDigits(Conversation& talk, std::string_view text, std::string& digits) {
   if (text.size() > kNumberWidth) {
-    dialogs.ShowMessage(cp1251("Ошибка формата"));
+    talk.ShowMessage(setting_texts::kBadFormat);
     return kRegisterValueRefused;
   }
   digits = DigitField(text, kNumberWidth);
   return kRegisterRequestBuilt;
 }
 
-RegisterRequestBuild ValueDigits(Dialogs& dialogs, const MainForm& form,
-                                 const RegisterValueKind& kind, std::string_view valueText,
-                                 std::string& digits) {
+RegisterRequestBuild ValueDigits(Conversation& talk, const RegisterValueKind& kind,
+                                 std::string_view value, std::string& digits) {
   switch (kind.kind) {
     case RegisterEntryKind::Choice:
-      return ChoiceDigits(dialogs, form.nastr, RegisterValueList(kind.valueList).size(), digits);
-    case RegisterEntryKind::Number: return NumberDigits(dialogs, valueText, digits);
+      return ChoiceDigits(talk, RegisterValueList(kind.valueList), value, digits);
+    case RegisterEntryKind::Number: return NumberDigits(talk, value, digits);
     case RegisterEntryKind::Reserved: return kRegisterNotDone;
     case RegisterEntryKind::Command: break;
   }
@@ -63,12 +63,12 @@ RegisterRequestBuild ValueDigits(Dialogs& dialogs, const MainForm& form,
 
 }  // namespace
 
-RegisterRequestBuild RegisterSettingRequest(Dialogs& dialogs, const MainForm& form, int model,
-                                            int entryIndex, std::string_view valueText,
+RegisterRequestBuild RegisterSettingRequest(Conversation& talk, int model, int entryIndex,
+                                            std::string_view value,
                                             std::vector<std::uint8_t>& request) {
   request.clear();
   if (!HasRegisterFamily(model) || entryIndex == RegisterFactoryEntry(model)) {
-    return FactoryReset(dialogs, request);
+    return FactoryReset(talk, request);
   }
   if (entryIndex == 0) {
     request = MakeRequest("50", "");
@@ -77,7 +77,7 @@ RegisterRequestBuild RegisterSettingRequest(Dialogs& dialogs, const MainForm& fo
   const RegisterSettingRow* row = RegisterSettingAt(model, entryIndex);
   if (row == nullptr) return kRegisterNoSuchEntry;
   std::string digits;
-  const RegisterRequestBuild code = ValueDigits(dialogs, form, row->value, valueText, digits);
+  const RegisterRequestBuild code = ValueDigits(talk, row->value, value, digits);
   if (code != kRegisterRequestBuilt) return code;
   // The write names the setting itself, not setting + 1 as the read does.
   request = MakeRequest(FindTableGroup(kRegisterSettings)->writeCommand,

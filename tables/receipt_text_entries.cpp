@@ -1,5 +1,5 @@
 #include "cp1251.h"
-#include "entry_lists.h"
+#include "table_entries.h"
 #include "register_models.h"
 
 namespace lmk {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cp1251.h"
+#include "texts.h"
 #include "value_fields.h"
 
 namespace lmk {
@@ -58,7 +59,7 @@ CheckedField TaxRateField(std::string_view text) {
   const Completion& completion = kCompletions[rate->size()];
   const std::string field = std::string(completion.before) + *rate + std::string(completion.after);
   const bool digits = field.find_first_not_of("0123456789") == std::string::npos;
-  if (completion.refused || !digits) return {{}, cp1251("Недопустимое значение")};
+  if (completion.refused || !digits) return {{}, texts::kBadValue};
   return {field, {}};
 }
 

@@ -1,8 +1,8 @@
 #include "value_fields.h"
 
-#include "cp1251.h"
 #include "digits.h"
 #include "register_models.h"
+#include "setting_texts.h"
 #include "table_groups.h"
 #include "texts.h"
 
@@ -27,18 +27,18 @@ std::string TextField(int group, int registerModel, std::string_view text) {
 }
 
 CheckedField PasswordField(std::string_view text) {
-  if (text.size() > kPasswordWidth) return Refused(cp1251("Длина пароля больше 8 символов"));
+  if (text.size() > kPasswordWidth) return Refused(setting_texts::kPasswordTooLong);
   std::string field = DigitField(text, kPasswordWidth);
-  if (!DigitsValue(field)) return Refused(cp1251("Недопустимое значение"));
+  if (!DigitsValue(field)) return Refused(texts::kBadValue);
   return {field, {}};
 }
 
 CheckedField KeyCodeField(std::string_view text) {
-  if (text.size() > kKeyCodeWidth) return Refused(cp1251("Ошибка формата"));
+  if (text.size() > kKeyCodeWidth) return Refused(setting_texts::kBadFormat);
   std::string field = DigitField(text, kKeyCodeWidth);
   const auto code = DigitsValue(field);
   if (!code || *code > kHighestKeyCode) {
-    return Refused(cp1251("Недопустимое значение"));
+    return Refused(texts::kBadValue);
   }
   return {field, {}};
 }

@@ -24,10 +24,6 @@ bool IsYes(const std::string& answer) {
 }  // namespace
 
 void ConsoleDialogs::ShowMessage(const std::string& text) {
-  if (hold_) {
-    held_.push_back(text);
-    return;
-  }
   PrintMessage(program_, TerminalText(text));
 }
 
@@ -43,12 +39,6 @@ bool ConsoleDialogs::Ask(const std::string& text, const std::string&) {
   if (answer.end != LineEnd::Line) std::fputs("\n", stderr);  // after the ^C or ^D
   interrupted_ = answer.end == LineEnd::Interrupted;
   return answer.end == LineEnd::Line && IsYes(answer.text);
-}
-
-void ConsoleDialogs::Release() {
-  hold_ = false;
-  for (const auto& text : held_) ShowMessage(text);
-  held_.clear();
 }
 
 void ConsoleDifferenceView::ShowDifferences(const std::vector<ConfigDifference>& differences) {

@@ -4,37 +4,27 @@
 #include <vector>
 
 #include "config_operations.h"
-#include "dialogs.h"
-#include "real_time_pump.h"
+#include "conversation.h"
 
 namespace lmk::tools {
 
 // The program's boxes on a terminal: messages on stderr in UTF-8, a question answered by
 // --yes, by the operator when stdin is a terminal, otherwise No; Ctrl-C at the question is
-// an interruption, not a No. While held, messages are kept instead of printed.
-class ConsoleDialogs : public Dialogs {
+// an interruption, not a No.
+class ConsoleDialogs : public Conversation {
  public:
   ConsoleDialogs(std::string program, bool yes) : program_(std::move(program)), yes_(yes) {}
 
   void ShowMessage(const std::string& text) override;
   bool Ask(const std::string& text, const std::string& title) override;
-  std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest&) override {
-    return std::nullopt;
-  }
 
-  void Hold(bool hold) { hold_ = hold; }
-  // Prints what was kept while held, and forgets it.
-  void Release();
-  void Forget() { held_.clear(); }
   // Whether the operator stopped the program at a question.
   bool Interrupted() const { return interrupted_; }
 
  private:
   std::string program_;
   bool yes_;
-  bool hold_ = false;
   bool interrupted_ = false;
-  std::vector<std::string> held_;
 };
 
 // The differences as lines on stdout: group, caption, the file's and the terminal's value.
@@ -42,8 +32,5 @@ class ConsoleDifferenceView : public DifferenceView {
  public:
   void ShowDifferences(const std::vector<ConfigDifference>& differences) override;
 };
-
-// Real time without a window: a pause sleeps instead of holding a core.
-using SteadyEventPump = SteadyPump;
 
 }  // namespace lmk::tools

@@ -10,20 +10,21 @@
 
 #include "config_operations.h"
 #include "console_dialogs.h"
+#include "console_progress.h"
 #include "exit_status.h"
 #include "file_problem.h"
-#include "form_controls.h"
-#include "handlers.h"
+#include "identification.h"
 #include "lmk_version.h"
 #include "password_source.h"
 #include "port_options.h"
+#include "real_time_pump.h"
 #include "result_messages.h"
+#include "session.h"
 #include "stop_signals.h"
 #include "system_line.h"
-#include "terminal_progress.h"
 #include "terminal_text.h"
 #include "tool_arguments.h"
-#include "value_field.h"
+#include "unless_thrown.h"
 
 namespace lmk::tools {
 namespace {
@@ -86,18 +87,6 @@ FILE - текст UTF-8: заголовок на группу, строка на
   64  ошибка в командной строке
 )";
 }
-
-class ToolProgress : public CopyProgress {
- public:
-  void Started(bool, int) override {}
-  void EntryDone(int done, int total) override {
-    bar_.Advanced(static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total));
-  }
-  bool AbortRequested() override { return bar_.AbortRequested(); }
-
- private:
-  TerminalProgress bar_;
-};
 
 struct Job {
   std::string command;
@@ -172,33 +161,29 @@ std::variant<std::string, int> Password(const Job& job) {
   return kExitDeclined;
 }
 
-// "Установить связь" with the password; its messages are printed only when it fails, a
-// port's failure with the device and the reason.
-bool Connect(Service& service, ConsoleDialogs& dialogs, const Job& job, const std::string& password) {
-  service.state.PortTable[1] = static_cast<std::uint8_t>(job.line.port);
-  service.state.PortPosition = 1;
-  service.state.BaudRate = job.line.baud;
-  Edit1Change(service, password);
-  dialogs.Hold(true);
-  BitBtn2Click(service);
-  const bool connected = (service.form.*kGroupList).visible;
-  const PortFailure failure = service.port.LastFailure();
-  if (connected || failure != PortFailure::kNone) dialogs.Forget();
-  dialogs.Release();
-  if (!connected && failure != PortFailure::kNone) {
-    Say(PortFailureLine(failure, job.line.port, job.line.baud));
-  }
-  return connected;
+// The port opened as the window opens it; a failure is said with the device and the reason.
+bool Opened(Session& session, const Job& job) {
+  if (session.port.OpenPort(job.line.port, job.line.baud) == kPortOpened) return true;
+  Say(PortFailureLine(session.port.LastFailure(), job.line.port, job.line.baud));
+  return false;
 }
 
-CopyOutcome RunOnPort(Service& service, const Job& job) {
-  ToolProgress progress;
+// The identification with the password, as "Установить связь" makes it; only a failed
+// exchange is said.
+bool Connect(Session& session, const Job& job, const std::string& password) {
+  if (!Opened(session, job)) return false;
+  PortGuard guard(session.port);
+  const ResultCode result =
+      UnlessThrown([&] { return Identify(session, password).result; }, kInternalError);
+  if (IsExchangeFailure(result)) Say(TerminalText(*ResultMessage(result)));
+  return result == kOk;
+}
+
+CopyOutcome RunOnPort(Session& session, const Job& job) {
   ConsoleDifferenceView view;
-  if (job.command == "save") {
-    return SaveConfig(service, job.file, CopyDateNow(), progress, job.passwords);
-  }
-  if (job.command == "compare") return CompareConfig(service, job.file, progress, view);
-  return RestoreConfig(service, job.file, progress, view, job.yes);
+  if (job.command == "save") return SaveConfig(session, job.file, CopyDateNow(), job.passwords);
+  if (job.command == "compare") return CompareConfig(session, job.file, view);
+  return RestoreConfig(session, job.file, view, job.yes);
 }
 
 int RunJob(const Job& job) {
@@ -206,16 +191,16 @@ int RunJob(const Job& job) {
   const auto password = Password(job);
   if (const int* status = std::get_if<int>(&password)) return *status;
   const auto line = MakeSystemLine();
-  SteadyEventPump pump;
+  SteadyPump pump;
   ConsoleDialogs dialogs(kProgram, job.yes);
-  Service service(*line, pump, dialogs);
-  if (!Connect(service, dialogs, job, std::get<std::string>(password))) return kExitNoConnection;
-  if (service.port.OpenPort(job.line.port, job.line.baud) != kPortOpened) {
-    Say(PortFailureLine(service.port.LastFailure(), job.line.port, job.line.baud));
-    return kExitNoConnection;
-  }
-  PortGuard guard(service.port);
-  const CopyOutcome outcome = RunOnPort(service, job);
+  ConsoleProgress progress;
+  Session session(*line, pump, dialogs, progress);
+  progress.RaiseOnStop(session.AbortFlag);
+  if (!Connect(session, job, std::get<std::string>(password))) return kExitNoConnection;
+  // Each action opens the port anew, as the window's do.
+  if (!Opened(session, job)) return kExitNoConnection;
+  PortGuard guard(session.port);
+  const CopyOutcome outcome = RunOnPort(session, job);
   if (outcome.end == CopyEnd::Declined && dialogs.Interrupted()) return Interrupted();
   return ExitStatusOf(outcome.end);
 }

@@ -37,17 +37,19 @@ constexpr std::string_view kPrefixLabels[] = {"Label3", "Label5",  "Label6",  "L
 struct ButtonPlace {
   std::string_view name;
   QStyle::StandardPixmap icon;
-  void (*click)(BarcodeForm&, Service&);
+  void (*click)(BarcodeForm&, BarcodeExchange&, Conversation&);
 };
 const ButtonPlace kButtons[] = {
     {"BitBtn1", QStyle::SP_DialogSaveButton,
-     [](BarcodeForm& form, Service& service) {
-       BarcodeSaveClick(form, service.state, service.dialogs);
+     [](BarcodeForm& form, BarcodeExchange& exchange, Conversation& dialogs) {
+       BarcodeSaveClick(form, exchange, dialogs);
      }},
     {"BitBtn2", QStyle::SP_DialogDiscardButton,
-     [](BarcodeForm& form, Service& service) { BarcodeDiscardClick(form, service.state); }},
+     [](BarcodeForm& form, BarcodeExchange& exchange, Conversation&) {
+       BarcodeDiscardClick(form, exchange);
+     }},
     {"BitBtn3", QStyle::SP_DialogResetButton,
-     [](BarcodeForm& form, Service&) { BarcodeResetClick(form); }},
+     [](BarcodeForm& form, BarcodeExchange&, Conversation&) { BarcodeResetClick(form); }},
 };
 
 QString Caption(std::string_view control) {
@@ -137,10 +139,10 @@ void QtBarcodeWindow::Build() {
   window->addLayout(buttons);
 }
 
-void QtBarcodeWindow::Handle(void (*click)(BarcodeForm&, Service&)) {
+void QtBarcodeWindow::Handle(void (*click)(BarcodeForm&, BarcodeExchange&, Conversation&)) {
   // Once it is done the read goes on with its write: a late press changes nothing.
-  if (service_ == nullptr || service_->state.BarcodeDone != 0) return;
-  click(form_, *service_);
+  if (service_ == nullptr || exchange_.BarcodeDone != 0) return;
+  click(form_, exchange_, service_->dialogs);
   Render();
 }
 
@@ -148,13 +150,15 @@ void QtBarcodeWindow::Run(Service& service) {
   service_ = &service;
   QWidget* const owner = dialogs_.Parent();
   dialogs_.SetParent(this);
-  OpenBarcodeForm(form_, service.state);
+  exchange_ = BarcodeExchangeOf(service.state);
+  OpenBarcodeForm(form_, exchange_);
   // Sized to the drawn rows before it shows, so that it opens centred.
   DrawRows();
   layout()->activate();
   CenterOnScreen(*this);
   Render();
-  while (service.state.BarcodeDone == 0) PumpWait(service.pump, 1);
+  while (exchange_.BarcodeDone == 0) PumpWait(service.pump, 1);
+  KeepBarcodeExchange(service.state, exchange_);
   hide();
   dialogs_.SetParent(owner);
   service_ = nullptr;

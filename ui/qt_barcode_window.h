@@ -33,11 +33,12 @@ class QtBarcodeWindow : public QWidget, public BarcodeWindow {
 
   void Build();
   void DrawRows();
-  void Handle(void (*click)(BarcodeForm&, Service&));
+  void Handle(void (*click)(BarcodeForm&, BarcodeExchange&, Conversation&));
 
   QtDialogs& dialogs_;
   Service* service_ = nullptr;
   BarcodeForm form_;
+  BarcodeExchange exchange_;
   std::array<QComboBox*, kRows> lists_{};
   std::array<QLineEdit*, kRows> edits_{};
   std::array<std::vector<std::string>, kRows> drawnItems_;

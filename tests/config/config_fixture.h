@@ -55,13 +55,13 @@ class ConfigTest : public ConsoleTest {
   }
 
   CopyOutcome Save(const std::filesystem::path& file) {
-    return OnPort([&] { return SaveConfig(service, file, kDate, progress); });
+    return OnPort([&] { return SaveConfig(service.session, file, kDate); });
   }
   CopyOutcome Compare(const std::filesystem::path& file) {
-    return OnPort([&] { return CompareConfig(service, file, progress, view); });
+    return OnPort([&] { return CompareConfig(service.session, file, view); });
   }
   CopyOutcome Restore(const std::filesystem::path& file) {
-    return OnPort([&] { return RestoreConfig(service, file, progress, view); });
+    return OnPort([&] { return RestoreConfig(service.session, file, view); });
   }
 
   // The write button on a factory entry, answered Yes.
@@ -90,8 +90,6 @@ class ConfigTest : public ConsoleTest {
 
   std::filesystem::path File(const std::string& name) const { return folder.path() / name; }
 
-  SilentCopyProgress silent;
-  CopyProgress& progress = silent;
   RecordingView view;
 };
 

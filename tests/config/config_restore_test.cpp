@@ -89,14 +89,13 @@ TEST_F(ConfigRestore, CompareAndDeclinedRestoreWriteNothing) {
 }
 
 // Refuses the write after the first one the terminal took.
-class RefuseSecondWrite : public CopyProgress {
+class RefuseSecondWrite : public SilentProgress {
  public:
   explicit RefuseSecondWrite(sim::Terminal& terminal) : terminal_(terminal) {}
-  void Started(bool writing, int) override { writing_ = writing; }
-  void EntryDone(int done, int) override {
+  void Doing(std::string_view what) override { writing_ = cp1251("Запись настроек") == what; }
+  void Reached(std::string_view, std::uint64_t done, std::uint64_t) override {
     if (writing_ && done == 1) terminal_.faults().refuseNext = 0x18;  // CAN
   }
-  bool AbortRequested() override { return false; }
 
  private:
   sim::Terminal& terminal_;
@@ -105,8 +104,14 @@ class RefuseSecondWrite : public CopyProgress {
 
 TEST_F(ConfigRestore, RefusalMidwayStopsWithTheEntryAndTheCount) {
   RefuseSecondWrite refusing(terminal);
-  const CopyOutcome outcome =
-      OnPort([&] { return RestoreConfig(service, File("edited.cfg"), refusing, view, true); });
+  // The copy on a session that reports its progress to `refusing`, on the window's line.
+  Session session(line, pump, dialogs, refusing);
+  session.RegisterModel = service.session.RegisterModel;
+  ASSERT_EQ(session.port.OpenPort(SelectedPort(service.state), service.state.BaudRate), kPortOpened);
+  const CopyOutcome outcome = [&] {
+    PortGuard guard(session.port);
+    return RestoreConfig(session, File("edited.cfg"), view, true);
+  }();
   EXPECT_EQ(outcome.end, CopyEnd::Failed);
   EXPECT_EQ(outcome.entries, 1);
   EXPECT_EQ(NewWrites(),
@@ -200,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConfigTest, CopyWithoutPasswordsLeavesTheTerminalsPasswords) {
   Connect(250, 3);
   ASSERT_EQ(OnPort([&] {
-              return SaveConfig(service, File("open.cfg"), kDate, progress, Passwords::LeftOut);
+              return SaveConfig(service.session, File("open.cfg"), kDate, Passwords::LeftOut);
             }).end,
             CopyEnd::Done);
   const std::string text = *ReadBytes(File("open.cfg"));
@@ -236,7 +241,7 @@ TEST_F(ConfigTest, FileOfAnotherRegisterFamilySkipsGroup13WithAWarning) {
   Connect(6);
   const std::size_t from = terminal.requests().size();
   const CopyOutcome outcome =
-      OnPort([&] { return RestoreConfig(service, File("a.cfg"), progress, view, true); });
+      OnPort([&] { return RestoreConfig(service.session, File("a.cfg"), view, true); });
   const auto& messages = dialogs.messages();
   // Group 13 and the lines model 6 has no entry for are not written: the restore is not
   // a success, though everything else is written.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config_fixture.h"
-#include "window_copy.h"
+#include "config_handlers.h"
 
 namespace lmk::test {
 namespace {

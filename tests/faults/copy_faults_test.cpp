@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "config_fixture.h"
-#include "window_copy.h"
+#include "config_handlers.h"
 
 namespace lmk::test {
 namespace {

@@ -6,7 +6,6 @@
 #include "barcode_form.h"
 #include "cp1251.h"
 #include "scripted_dialogs.h"
-#include "service_state.h"
 
 namespace lmk {
 namespace {
@@ -30,7 +29,7 @@ class BarcodeWindowModel : public testing::Test {
     return list.selected < 0 ? "" : list.items.at(static_cast<std::size_t>(list.selected));
   }
 
-  ServiceState state;
+  BarcodeExchange state;
   BarcodeForm form;
   test::ScriptedDialogs dialogs;
 };

@@ -5,9 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "control.h"
 #include "cp1251.h"
-#include "main_form.h"
 #include "register_setting_write.h"
+#include "register_settings.h"
 #include "scripted_dialogs.h"
 
 namespace lmk {
@@ -28,11 +29,18 @@ Bytes Request(std::string_view body) {
 class RegisterWrite : public testing::Test {
  protected:
   RegisterRequestBuild Write(int model, int entry, std::string_view value = "") {
-    return RegisterSettingRequest(dialogs, form, model, entry, value, request);
+    return RegisterSettingRequest(dialogs, model, entry, value, request);
+  }
+
+  // What the window writes for a list: the name chosen in it, or nothing.
+  std::string Chosen() const {
+    const Control& nastr = list;
+    if (nastr.selected < 0 || nastr.selected >= static_cast<int>(nastr.items.size())) return {};
+    return nastr.items[static_cast<std::size_t>(nastr.selected)];
   }
 
   test::ScriptedDialogs dialogs;
-  MainForm form;
+  Control list;  // the value list nastr
   Bytes request{0xEE};  // anything left over from an earlier write
 };
 
@@ -68,9 +76,9 @@ TEST_F(RegisterWrite, NumberLongerThanThreeIsRefused) {
 }
 
 TEST_F(RegisterWrite, ChoiceSendsTheChosenPosition) {
-  form.nastr.items = {"0", "1", "2", "3"};
-  form.nastr.selected = 2;
-  EXPECT_EQ(Write(4, 16), kRegisterRequestBuilt);
+  list.items = *RegisterChoiceValues(4, 16);
+  list.selected = 2;
+  EXPECT_EQ(Write(4, 16, Chosen()), kRegisterRequestBuilt);
   EXPECT_EQ(request, Request("52016002"));
 }
 
@@ -84,17 +92,17 @@ TEST_F(RegisterWrite, ChoiceWithoutAChosenValueIsRefused) {
   for (const Case c : {Case{empty, -1}, Case{two, -1}, Case{two, 2}}) {
     SCOPED_TRACE(c.selected);
     dialogs.Clear();
-    form.nastr.items = c.items;
-    form.nastr.selected = c.selected;
-    EXPECT_EQ(Write(249, 2), kRegisterValueRefused);
+    list.items = c.items;
+    list.selected = c.selected;
+    EXPECT_EQ(Write(249, 2, Chosen()), kRegisterValueRefused);
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{cp1251("Недопустимое значение")});
     EXPECT_TRUE(request.empty());
   }
 }
 
 TEST_F(RegisterWrite, ReservedEntriesAreNotWritten) {
-  form.nastr.items = {cp1251("Резерв")};
-  form.nastr.selected = 0;
+  list.items = {cp1251("Резерв")};
+  list.selected = 0;
   for (const auto& [model, entry] : {std::pair{7, 31}, std::pair{4, 45}}) {
     EXPECT_EQ(Write(model, entry, "0"), kRegisterNotDone);
     EXPECT_TRUE(request.empty());

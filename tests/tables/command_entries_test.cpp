@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "entry_lists.h"
+#include "table_entries.h"
 #include "register_settings.h"
 #include "table_groups.h"
 

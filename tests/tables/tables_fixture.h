@@ -38,7 +38,7 @@ inline std::set<std::string> ConnectedWith(std::set<std::string> names) {
 // The barcode window driven by a script; it remembers what it was opened on.
 class ScriptedBarcodeWindow : public BarcodeWindow {
  public:
-  using Script = std::function<void(BarcodeForm&, ServiceState&, Dialogs&)>;
+  using Script = std::function<void(BarcodeForm&, BarcodeExchange&, Dialogs&)>;
   explicit ScriptedBarcodeWindow(Script script) : script_(std::move(script)) {}
 
   void Run(Service& service) override {
@@ -46,8 +46,10 @@ class ScriptedBarcodeWindow : public BarcodeWindow {
     mainWindowVisible = service.form.windowVisible;
     layoutsOpened = service.state.BarcodePrefix1;
     lengthsOpened = service.state.BarcodePrefix2;
-    OpenBarcodeForm(form, service.state);
-    script_(form, service.state, service.dialogs);
+    BarcodeExchange exchange = BarcodeExchangeOf(service.state);
+    OpenBarcodeForm(form, exchange);
+    script_(form, exchange, service.dialogs);
+    KeepBarcodeExchange(service.state, exchange);
   }
 
   BarcodeForm form;
@@ -60,12 +62,12 @@ class ScriptedBarcodeWindow : public BarcodeWindow {
   Script script_;
 };
 
-inline void SaveReset(BarcodeForm& form, ServiceState& state, Dialogs& dialogs) {
+inline void SaveReset(BarcodeForm& form, BarcodeExchange& state, Dialogs& dialogs) {
   BarcodeResetClick(form);
   BarcodeSaveClick(form, state, dialogs);
 }
 
-inline void Discard(BarcodeForm& form, ServiceState& state, Dialogs&) {
+inline void Discard(BarcodeForm& form, BarcodeExchange& state, Dialogs&) {
   BarcodeDiscardClick(form, state);
 }
 

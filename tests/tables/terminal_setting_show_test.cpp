@@ -7,6 +7,7 @@
 #include "result_codes.h"
 #include "no_line.h"
 #include "scripted_dialogs.h"
+#include "table_value_view.h"
 #include "terminal_settings.h"
 #include "virtual_clock.h"
 
@@ -107,13 +108,13 @@ TEST_F(TerminalSettingShowTest, PrintAndFactoryEntriesShowNoDefault) {
 }
 
 TEST_F(TerminalSettingShowTest, EachPartOfSetting14ComesFromItsPositions) {
-  EXPECT_EQ(ShowSettingValue(service, 14, 1, "1045020"), kSettingShown);
+  EXPECT_EQ(ShowSettingValue(service, 14, 1, "1045020"), ValueShowing::Shown);
   EXPECT_EQ(SelectedName(), cp1251("Разрешено"));
   EXPECT_EQ(service.form.Edit1.caption, "");
-  EXPECT_EQ(ShowSettingValue(service, 14, 2, "1045020"), kSettingShown);
+  EXPECT_EQ(ShowSettingValue(service, 14, 2, "1045020"), ValueShowing::Shown);
   EXPECT_EQ(service.form.Edit1.caption, "045");
   EXPECT_TRUE(service.form.nastr.items.empty());
-  EXPECT_EQ(ShowSettingValue(service, 14, 3, "1045020"), kSettingShown);
+  EXPECT_EQ(ShowSettingValue(service, 14, 3, "1045020"), ValueShowing::Shown);
   EXPECT_EQ(service.form.Edit1.caption, "020");
 }
 
@@ -123,34 +124,34 @@ TEST_F(TerminalSettingShowTest, ReadValues) {
     int setting;
     int field;
     std::string value;
-    SettingShowing result;
+    ValueShowing result;
     std::size_t items;
     int selected;
     std::string edit;
   };
   const Case cases[] = {
-      {"one-name list holding 1", 13, 1, "1", kSettingShown, 1, -1, ""},
-      {"one-name list holding 2", 13, 1, "2", kSettingUnreadable, 0, -1, ""},
-      {"digit past the last name", 1, 1, "7", kSettingUnreadable, 0, -1, ""},
-      {"not a digit", 2, 1, "/", kSettingUnreadable, 0, -1, ""},
-      {"last name", 8, 1, "3", kSettingShown, 4, 3, ""},
-      {"department 16", 22, 16, "0000000000000001", kSettingShown, 2, 1, ""},
-      {"amount width 4", 20, 1, "3", kSettingShown, 0, -1, "4"},
-      {"amount width 10", 20, 1, "9", kSettingShown, 0, -1, "10"},
-      {"report type", 33, 1, "002", kSettingShown, 0, -1, "2"},
-      {"password", 25, 2, "112345678", kSettingShown, 0, -1, "12345678"},
-      {"frequency", 29, 2, "0040880", kSettingShown, 0, -1, "0880"},
-      {"contrast", 31, 2, "15255", kSettingShown, 0, -1, "255"},
-      {"short for part 3", 14, 3, "10450", kSettingUnreadable, 0, -1, ""},
-      {"short for part 1", 14, 1, "104502", kSettingUnreadable, 0, -1, ""},
-      {"short departments", 22, 16, "111", kSettingUnreadable, 0, -1, ""},
-      {"empty list value", 1, 1, "", kSettingUnreadable, 0, -1, ""},
-      {"empty amount width", 20, 1, "", kSettingUnreadable, 0, -1, ""},
-      {"print", 0, 1, "", kSettingNothingToShow, 0, -1, ""},
-      {"factory", 35, 1, "", kSettingNothingToShow, 0, -1, ""},
-      {"barcodes", 36, 1, "12345678901234567890", kSettingShown, 0, -1, ""},
-      {"setting past the last", 38, 1, "1", kSettingUnreadable, 0, -1, ""},
-      {"part past the last", 14, 4, "1045020", kSettingUnreadable, 0, -1, ""},
+      {"one-name list holding 1", 13, 1, "1", ValueShowing::Shown, 1, -1, ""},
+      {"one-name list holding 2", 13, 1, "2", ValueShowing::Unreadable, 0, -1, ""},
+      {"digit past the last name", 1, 1, "7", ValueShowing::Unreadable, 0, -1, ""},
+      {"not a digit", 2, 1, "/", ValueShowing::Unreadable, 0, -1, ""},
+      {"last name", 8, 1, "3", ValueShowing::Shown, 4, 3, ""},
+      {"department 16", 22, 16, "0000000000000001", ValueShowing::Shown, 2, 1, ""},
+      {"amount width 4", 20, 1, "3", ValueShowing::Shown, 0, -1, "4"},
+      {"amount width 10", 20, 1, "9", ValueShowing::Shown, 0, -1, "10"},
+      {"report type", 33, 1, "002", ValueShowing::Shown, 0, -1, "2"},
+      {"password", 25, 2, "112345678", ValueShowing::Shown, 0, -1, "12345678"},
+      {"frequency", 29, 2, "0040880", ValueShowing::Shown, 0, -1, "0880"},
+      {"contrast", 31, 2, "15255", ValueShowing::Shown, 0, -1, "255"},
+      {"short for part 3", 14, 3, "10450", ValueShowing::Unreadable, 0, -1, ""},
+      {"short for part 1", 14, 1, "104502", ValueShowing::Unreadable, 0, -1, ""},
+      {"short departments", 22, 16, "111", ValueShowing::Unreadable, 0, -1, ""},
+      {"empty list value", 1, 1, "", ValueShowing::Unreadable, 0, -1, ""},
+      {"empty amount width", 20, 1, "", ValueShowing::Unreadable, 0, -1, ""},
+      {"print", 0, 1, "", ValueShowing::NothingToShow, 0, -1, ""},
+      {"factory", 35, 1, "", ValueShowing::NothingToShow, 0, -1, ""},
+      {"barcodes", 36, 1, "12345678901234567890", ValueShowing::Shown, 0, -1, ""},
+      {"setting past the last", 38, 1, "1", ValueShowing::Unreadable, 0, -1, ""},
+      {"part past the last", 14, 4, "1045020", ValueShowing::Unreadable, 0, -1, ""},
   };
   for (const auto& c : cases) {
     Dirty();
@@ -187,7 +188,7 @@ TEST_F(TerminalSettingShowTest, PaperCutNamesFollowTheRegisterModel) {
     service.session.RegisterModel = c.model;
     dialogs.Clear();
     Dirty();
-    EXPECT_EQ(ShowSettingValue(service, 3, 2, "212"), kSettingShown) << c.model;
+    EXPECT_EQ(ShowSettingValue(service, 3, 2, "212"), ValueShowing::Shown) << c.model;
     EXPECT_EQ(service.form.nastr.items, c.names) << c.model;
     EXPECT_EQ(service.form.nastr.selected, c.names.empty() ? -1 : 1) << c.model;
     const std::vector<std::string> expected =
@@ -206,7 +207,7 @@ TEST_F(TerminalSettingShowTest, ChoosingPaperCutWithModel6SaysItIsUnsupported) {
 
 TEST_F(TerminalSettingShowTest, OutsideDigitsOfPaperCutAreRefusedWhenThereIsAList) {
   service.session.RegisterModel = 7;
-  EXPECT_EQ(ShowSettingValue(service, 3, 3, "223"), kSettingUnreadable);
+  EXPECT_EQ(ShowSettingValue(service, 3, 3, "223"), ValueShowing::Unreadable);
   EXPECT_TRUE(service.form.nastr.items.empty());
 }
 

@@ -1,10 +1,10 @@
-#include "entry_restore.h"
+#include "table_entry_controls.h"
 
-#include "cp1251.h"
-#include "entry_lists.h"
 #include "form_controls.h"
 #include "result_codes.h"
 #include "result_messages.h"
+#include "setting_texts.h"
+#include "table_entries.h"
 #include "table_groups.h"
 #include "terminal_setting_parts.h"
 #include "terminal_settings.h"
@@ -69,9 +69,9 @@ void RestoreEntryControls(Service& service) {
   }
 }
 
-void ShowTableResult(Dialogs& dialogs, int code) {
+void ShowTableResult(Dialogs& dialogs, ResultCode code) {
   if (code == kNotDone) {
-    dialogs.ShowMessage(cp1251("Не выполнено"));
+    dialogs.ShowMessage(setting_texts::kNotDone);
   } else if (IsExchangeResult(code)) {
     ShowResultMessage(dialogs, code);
   }

@@ -1,5 +1,5 @@
-#include "entry_lists.h"
 #include "form_controls.h"
+#include "group_entries.h"
 #include "table_groups.h"
 #include "table_handlers.h"
 #include "value_field.h"

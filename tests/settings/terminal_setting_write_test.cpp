@@ -5,16 +5,12 @@
 #include <vector>
 
 #include "cp1251.h"
-#include "result_codes.h"
-#include "no_line.h"
 #include "scripted_dialogs.h"
+#include "terminal_setting_parts.h"
 #include "terminal_settings.h"
-#include "virtual_clock.h"
 
 namespace lmk {
 namespace {
-
-using test::NoLine;
 
 // STX, length byte, "41", "0", data, ETX: the request before its check byte.
 std::vector<std::uint8_t> Request41(std::uint8_t length, const std::string& data) {
@@ -25,24 +21,26 @@ std::vector<std::uint8_t> Request41(std::uint8_t length, const std::string& data
 
 class TerminalSettingWriteTest : public ::testing::Test {
  protected:
-  TerminalSettingWriteTest() { service.session.RegisterModel = 250; }
-
   void Choose(int setting, int field) {
-    service.state.SettingNumber = setting;
-    service.state.FieldNumber = field;
-    ShowSettingDefault(service, setting, field);
+    setting_ = setting;
+    field_ = field;
+  }
+
+  // The name at `position` of the chosen list part, as the window's list offers it.
+  std::string NameAt(int position) const {
+    return PartNames(*FindSettingPart(setting_, field_), model_)
+        .at(static_cast<std::size_t>(position));
   }
 
   SettingRequestBuild Write(const std::string& text) {
     request = {0xEE};  // a refused write must leave nothing behind
-    return TerminalSettingRequest(service, text, request);
+    return TerminalSettingRequest(dialogs, model_, setting_, field_, text, request);
   }
 
-  VirtualClock clock;
-  VirtualPump pump{clock};
-  NoLine line;
+  int model_ = 250;
+  int setting_ = 0;
+  int field_ = 1;
   test::ScriptedDialogs dialogs;
-  Service service{line, pump, dialogs};
   std::vector<std::uint8_t> request;
 };
 
@@ -87,8 +85,7 @@ TEST_F(TerminalSettingWriteTest, NumericParts) {
       {25, 2, "123456789", 0, password},
   };
   for (const auto& c : cases) {
-    service.state.SettingNumber = c.setting;
-    service.state.FieldNumber = c.field;
+    Choose(c.setting, c.field);
     dialogs.Clear();
     const std::string what =
         std::to_string(c.setting) + "." + std::to_string(c.field) + " '" + c.text + "'";
@@ -119,8 +116,7 @@ TEST_F(TerminalSettingWriteTest, ListPartsSendTheChosenPosition) {
   };
   for (const auto& c : cases) {
     Choose(c.setting, c.field);
-    service.form.nastr.selected = c.chosen;
-    EXPECT_EQ(Write("ignored"), kSettingRequestBuilt) << c.data;
+    EXPECT_EQ(Write(NameAt(c.chosen)), kSettingRequestBuilt) << c.data;
     EXPECT_EQ(request, Request41(12, c.data));
   }
   EXPECT_TRUE(dialogs.messages().empty());
@@ -130,18 +126,19 @@ TEST_F(TerminalSettingWriteTest, ListPartsSendTheChosenPosition) {
 TEST_F(TerminalSettingWriteTest, ListWithoutAChosenValueIsRefused) {
   const std::string invalid = cp1251("Недопустимое значение");
   for (const int model : {6, 4, 0}) {
-    service.session.RegisterModel = model;
+    model_ = model;
     Choose(3, 1);
     dialogs.Clear();
     EXPECT_EQ(Write(""), kSettingWriteRefused) << model;
     EXPECT_TRUE(request.empty()) << model;
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{invalid}) << model;
   }
-  service.state.SettingNumber = 13;
-  service.state.FieldNumber = 1;
-  ASSERT_EQ(ShowSettingValue(service, 13, 1, "1"), kSettingShown);
+  model_ = 250;
+  Choose(13, 1);
+  const ValueView shown = TerminalSettingView(13, 1, 250, "1");
+  ASSERT_EQ(shown.showing, ValueShowing::Shown);
   dialogs.Clear();
-  EXPECT_EQ(Write(""), kSettingWriteRefused);
+  EXPECT_EQ(Write(shown.Text().value_or("")), kSettingWriteRefused);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{invalid});
 }
 
@@ -170,11 +167,8 @@ TEST_F(TerminalSettingWriteTest, FactorySettingsAskFirst) {
 }
 
 TEST_F(TerminalSettingWriteTest, BarcodesSendBothPrefixTexts) {
-  service.state.SettingNumber = 36;
-  service.state.FieldNumber = 1;
-  service.state.BarcodePrefix1 = "1122334455";
-  service.state.BarcodePrefix2 = "5544332211";
-  EXPECT_EQ(Write("ignored"), kSettingRequestBuilt);
+  Choose(36, 1);
+  EXPECT_EQ(Write("1122334455" "5544332211"), kSettingRequestBuilt);
   EXPECT_EQ(request, Request41(31,
                                "36011122334455"
                                "5544332211"));
@@ -182,8 +176,7 @@ TEST_F(TerminalSettingWriteTest, BarcodesSendBothPrefixTexts) {
 
 TEST_F(TerminalSettingWriteTest, UnknownSettingIsAnInternalError) {
   for (const auto& [setting, field] : {std::pair{38, 1}, std::pair{14, 4}}) {
-    service.state.SettingNumber = setting;
-    service.state.FieldNumber = field;
+    Choose(setting, field);
     EXPECT_EQ(Write("1"), kSettingUnknown);
     EXPECT_TRUE(request.empty());
   }

@@ -15,7 +15,7 @@ void RestoreEntryControls(Service& service);
 
 // The outcome of a read or write: codes 0..6 as every action reports them, 7 the short
 // "Не выполнено", nothing above.
-void ShowTableResult(Dialogs& dialogs, int code);
+void ShowTableResult(Dialogs& dialogs, ResultCode code);
 
 // Ends a read or write once its outcome has been reported.
 void ShowConnectionButtons(MainForm& form);

@@ -1,9 +1,9 @@
-#include "entry_lists.h"
 #include "form_controls.h"
 #include "register_settings.h"
+#include "table_entries.h"
 #include "table_groups.h"
 #include "table_handlers.h"
-#include "terminal_settings.h"
+#include "table_value_view.h"
 #include "value_field.h"
 
 namespace lmk {
@@ -19,21 +19,18 @@ constexpr int kGoodsUnload = 5;
 constexpr int kJournalPartialUnload = 1;
 constexpr int kJournalUnloadReceipt = 3;
 
-void ShowEditor(MainForm& form, SettingEditor editor) {
-  form.Edit1.visible = editor == SettingEditor::Edit;
-  form.nastr.visible = editor == SettingEditor::List;
-}
-
 void ChooseTerminalSetting(Service& service, int index) {
-  const auto& entries = TerminalSettingEntries();
+  const auto entries = TableEntries(kTerminalSettings, service.session.RegisterModel);
   if (index >= static_cast<int>(entries.size())) return;
-  const auto& entry = entries[static_cast<std::size_t>(index)];
-  service.form.BitBtn3.visible = entry.readable;
-  service.form.BitBtn4.visible = entry.writable;
-  service.state.SettingNumber = entry.setting;
-  service.state.FieldNumber = entry.field;
-  ShowEditor(service.form, entry.editor);
-  ShowSettingDefault(service, entry.setting, entry.field);
+  const TableEntry& entry = entries[static_cast<std::size_t>(index)];
+  auto& form = service.form;
+  form.BitBtn3.visible = entry.readable;
+  form.BitBtn4.visible = entry.writable;
+  service.state.SettingNumber = entry.address.setting;
+  service.state.FieldNumber = entry.address.field;
+  form.Edit1.visible = entry.editor == EntryEditor::Field;
+  form.nastr.visible = entry.editor == EntryEditor::List;
+  ShowSettingDefault(service, entry.address.setting, entry.address.field);
 }
 
 void ChooseKey(MainForm& form, int index) {
