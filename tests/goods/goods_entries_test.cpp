@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "entry_lists.h"
+#include "group_entries.h"
 #include "form_controls.h"
 #include "goods_entries.h"
 #include "no_line.h"

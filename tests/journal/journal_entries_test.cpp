@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dump_entries.h"
-#include "entry_lists.h"
+#include "group_entries.h"
 #include "journal_entries.h"
 #include "journal_fixture.h"
 #include "table_handlers.h"

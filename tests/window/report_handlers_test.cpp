@@ -3,7 +3,7 @@
 #include "window_fixture.h"
 #include "file_work_progress.h"
 #include "journal_fixtures.h"
-#include "entry_lists.h"
+#include "group_entries.h"
 #include "journal_reports.h"
 #include "report_entries.h"
 #include "report_handlers.h"
