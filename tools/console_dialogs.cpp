@@ -52,13 +52,15 @@ void ConsoleDialogs::Release() {
 }
 
 void ConsoleDifferenceView::ShowDifferences(const std::vector<ConfigDifference>& differences) {
-  EraseProgressBar();
+  // In one write: several terminals may show theirs at once.
+  std::string text;
   for (const auto& d : differences) {
     const TableGroupRow* row = FindTableGroup(d.entry.group);
-    std::printf("[%s] %s: file %s, terminal %s\n", Cp1251ToUtf8(row->name).c_str(),
-                Cp1251ToUtf8(d.entry.caption).c_str(), QuotedValue(d.inFile).c_str(),
-                QuotedValue(d.inTerminal).c_str());
+    text += prefix_ + "[" + Cp1251ToUtf8(row->name) + "] " + Cp1251ToUtf8(d.entry.caption) + ": file " +
+            QuotedValue(d.inFile) + ", terminal " + QuotedValue(d.inTerminal) + "\n";
   }
+  EraseProgressBar();
+  std::fputs(text.c_str(), stdout);
   std::fflush(stdout);
 }
 

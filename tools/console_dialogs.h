@@ -40,7 +40,12 @@ class ConsoleDialogs : public Dialogs {
 // The differences as lines on stdout: group, caption, the file's and the terminal's value.
 class ConsoleDifferenceView : public DifferenceView {
  public:
+  // `prefix` before each line: the terminal's name when several are compared.
+  explicit ConsoleDifferenceView(std::string prefix = {}) : prefix_(std::move(prefix)) {}
   void ShowDifferences(const std::vector<ConfigDifference>& differences) override;
+
+ private:
+  std::string prefix_;
 };
 
 // Real time without a window: a pause sleeps instead of holding a core.
