@@ -1,8 +1,10 @@
 // lmk journal: the journal files of lmk-journal, and the check of a journal before it is
 // converted.
 #include <cstdio>
+#include <filesystem>
 
 #include "exit_status.h"
+#include "file_problem.h"
 #include "journal_check.h"
 #include "journal_file_commands.h"
 #include "lmk_help.h"
@@ -46,7 +48,12 @@ int Check(const std::string& usage, const std::vector<std::string>& arguments) {
   const auto parsed = ParseToolArguments(arguments, {}, {"--json"}, error);
   if (!parsed) return UsageError(usage, error);
   if (parsed->words.size() != 1) return UsageError(usage, "check: нужен один файл ЭЖ");
-  const JournalCheck check = CheckJournalFile(parsed->words[0]);
+  const std::filesystem::path journal = parsed->words[0];
+  if (const auto problem = FileProblem(journal, FileUse::Read)) {
+    PrintMessage(kLmk, "Файл не прочитан: " + journal.string() + ": " + *problem);
+    return kExitFileError;
+  }
+  const JournalCheck check = CheckJournalFile(journal);
   if (!check.readable()) {
     PrintMessage(kLmk, check.readError);
     return kExitFileError;
