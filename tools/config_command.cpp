@@ -7,27 +7,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <optional>
-#include <thread>
 #include <variant>
 
 #include "config_operations.h"
-#include "cp1251.h"
 #include "console_dialogs.h"
 #include "exit_status.h"
 #include "file_problem.h"
-#include "form_controls.h"
-#include "handlers.h"
 #include "password_source.h"
 #include "port_options.h"
 #include "result_messages.h"
 #include "stop_signals.h"
-#include "system_line.h"
 #include "terminal_progress.h"
 #include "terminal_text.h"
 #include "tool_arguments.h"
-#include "value_field.h"
+#include "window_terminal.h"
 
 namespace lmk::tools {
 namespace {
@@ -112,75 +106,29 @@ int ExitStatusOf(CopyEnd end) {
   return kExitEntryFailed;
 }
 
-// One terminal's share of the job: its line, its window model and its messages.
-class TerminalCopy {
- public:
-  TerminalCopy(const Job& job, const PortPlace& place, std::string program, bool alone)
-      : job_(job), place_(place), program_(std::move(program)), alone_(alone),
-        line_(place.port == 0 ? MakeDeviceLine(place.device) : MakeSystemLine()),
-        dialogs_(program_, job.yes), service_(*line_, pump_, dialogs_) {}
-
-  int Run(const std::string& password) {
-    if (!Connect(password)) return kExitNoConnection;
-    if (service_.port.OpenPort(Port(), job_.baud) != kPortOpened) {
-      PortFailed(service_.port.LastFailure());
-      return kExitNoConnection;
-    }
-    PortGuard guard(service_.port);
-    const CopyOutcome outcome = Copy();
-    if (outcome.end == CopyEnd::Declined && dialogs_.Interrupted()) {
-      Say(TerminalText(*ResultMessage(kAborted)));
-      return kExitInterrupted;
-    }
-    return ExitStatusOf(outcome.end);
+// One terminal's share of the job.
+int CopyOn(const Job& job, const PortPlace& place, const std::string& program, const std::string& password,
+           bool alone) {
+  WindowTerminal terminal(place, job.baud, program, job.yes, alone);
+  if (!terminal.Connect(password) || !terminal.OpenPort()) return kExitNoConnection;
+  Service& service = terminal.service();
+  PortGuard guard(service.port);
+  ToolProgress progress(alone);
+  ConsoleDifferenceView view(alone ? std::string() : PlaceName(place) + ": ");
+  CopyOutcome outcome;
+  if (job.command == "save") {
+    outcome = SaveConfig(service, job.file, CopyDateNow(), progress, job.passwords);
+  } else if (job.command == "compare") {
+    outcome = CompareConfig(service, job.file, progress, view);
+  } else {
+    outcome = RestoreConfig(service, job.file, progress, view, job.yes);
   }
-
- private:
-  // A device named on the command line opens as whatever port is asked for.
-  int Port() const { return place_.port == 0 ? kFirstPort : place_.port; }
-
-  void Say(const std::string& utf8Text) const { PrintMessage(program_, utf8Text); }
-
-  // The place is named once: alone after the window's message, else already before it.
-  void PortFailed(PortFailure failure) const {
-    Say(alone_ ? PortFailureLine(failure, place_, job_.baud)
-               : Cp1251ToUtf8(PortFailureMessage()) + ": " + PortFailureReason(failure, job_.baud));
+  if (outcome.end == CopyEnd::Declined && terminal.dialogs().Interrupted()) {
+    terminal.Say(TerminalText(*ResultMessage(kAborted)));
+    return kExitInterrupted;
   }
-
-  // "Установить связь" with the password; its messages are printed only when it fails, a
-  // port's failure with the device and the reason.
-  bool Connect(const std::string& password) {
-    service_.state.PortTable[1] = static_cast<std::uint8_t>(Port());
-    service_.state.PortPosition = 1;
-    service_.state.BaudRate = job_.baud;
-    Edit1Change(service_, password);
-    dialogs_.Hold(true);
-    BitBtn2Click(service_);
-    const bool connected = (service_.form.*kGroupList).visible;
-    const PortFailure failure = service_.port.LastFailure();
-    if (connected || failure != PortFailure::kNone) dialogs_.Forget();
-    dialogs_.Release();
-    if (!connected && failure != PortFailure::kNone) PortFailed(failure);
-    return connected;
-  }
-
-  CopyOutcome Copy() {
-    ToolProgress progress(alone_);
-    ConsoleDifferenceView view(alone_ ? std::string() : PlaceName(place_) + ": ");
-    if (job_.command == "save") return SaveConfig(service_, job_.file, CopyDateNow(), progress, job_.passwords);
-    if (job_.command == "compare") return CompareConfig(service_, job_.file, progress, view);
-    return RestoreConfig(service_, job_.file, progress, view, job_.yes);
-  }
-
-  const Job& job_;
-  PortPlace place_;
-  std::string program_;
-  bool alone_;
-  std::unique_ptr<SerialLine> line_;
-  SteadyEventPump pump_;
-  ConsoleDialogs dialogs_;
-  Service service_;
-};
+  return ExitStatusOf(outcome.end);
+}
 
 // The file's own reason, before the terminal is touched: the copy reads or replaces it.
 bool FileUsable(const std::string& program, const Job& job) {
@@ -205,27 +153,6 @@ std::variant<std::string, int> Password(const ConfigCommandNames& names, const J
   return kExitDeclined;
 }
 
-int RunSeveral(const ConfigCommandNames& names, const Job& job, const std::string& password) {
-  std::vector<int> statuses(job.places.size(), kExitDone);
-  {
-    std::vector<std::jthread> threads;
-    for (std::size_t i = 0; i < job.places.size(); ++i) {
-      threads.emplace_back([&, i] {
-        TerminalCopy copy(job, job.places[i], names.messages + ": " + PlaceName(job.places[i]), false);
-        statuses[i] = copy.Run(password);
-        PrintMessage(names.messages, PlaceName(job.places[i]) + ": " +
-                                         (statuses[i] == kExitDone ? "выполнено" : "код завершения " + std::to_string(statuses[i])));
-      });
-    }
-  }
-  const auto failed = std::count_if(statuses.begin(), statuses.end(), [](int s) { return s != kExitDone; });
-  PrintMessage(names.messages, "терминалов: " + std::to_string(statuses.size()) + "; выполнено: " +
-                                   std::to_string(statuses.size() - static_cast<std::size_t>(failed)) +
-                                   "; не выполнено: " + std::to_string(failed));
-  if (StopRequested()) return kExitInterrupted;
-  return *std::max_element(statuses.begin(), statuses.end());
-}
-
 }  // namespace
 
 int RunConfigCommand(const ConfigCommandNames& names, const std::vector<std::string>& arguments, bool portLists) {
@@ -247,9 +174,9 @@ int RunConfigCommand(const ConfigCommandNames& names, const std::vector<std::str
   if (!FileUsable(names.messages, *job)) return kExitFileError;
   const auto password = Password(names, *job);
   if (const int* status = std::get_if<int>(&password)) return *status;
-  if (job->places.size() > 1) return RunSeveral(names, *job, std::get<std::string>(password));
-  TerminalCopy copy(*job, job->places[0], names.messages, true);
-  return copy.Run(std::get<std::string>(password));
+  return RunOnPlaces(names.messages, job->places, [&](const PortPlace& place, bool alone) {
+    return CopyOn(*job, place, names.messages, std::get<std::string>(password), alone);
+  });
 }
 
 }  // namespace lmk::tools

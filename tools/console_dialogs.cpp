@@ -36,13 +36,16 @@ bool ConsoleDialogs::Ask(const std::string& text, const std::string&) {
   if (isatty(STDIN_FILENO) != 1) {
     ShowMessage(text);
     PrintMessage(program_, "нет ответа без терминала: чтобы записать, укажите --yes");
+    declined_ = true;
     return false;
   }
   const TerminalLine answer =
       ReadTerminalLine(STDIN_FILENO, true, program_ + ": " + TerminalText(text) + " [y/N] ");
   if (answer.end != LineEnd::Line) std::fputs("\n", stderr);  // after the ^C or ^D
   interrupted_ = answer.end == LineEnd::Interrupted;
-  return answer.end == LineEnd::Line && IsYes(answer.text);
+  const bool yes = answer.end == LineEnd::Line && IsYes(answer.text);
+  declined_ = declined_ || !yes;
+  return yes;
 }
 
 void ConsoleDialogs::Release() {

@@ -18,9 +18,9 @@ class ConsoleDialogs : public Dialogs {
 
   void ShowMessage(const std::string& text) override;
   bool Ask(const std::string& text, const std::string& title) override;
-  std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest&) override {
-    return std::nullopt;
-  }
+  // The file named on the command line, if any: what the window's file box would give.
+  std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest&) override { return chosen_; }
+  void SetChosenFile(std::filesystem::path file) { chosen_ = std::move(file); }
 
   void Hold(bool hold) { hold_ = hold; }
   // Prints what was kept while held, and forgets it.
@@ -28,13 +28,17 @@ class ConsoleDialogs : public Dialogs {
   void Forget() { held_.clear(); }
   // Whether the operator stopped the program at a question.
   bool Interrupted() const { return interrupted_; }
+  // Whether a question was answered no (or could not be asked).
+  bool Declined() const { return declined_; }
 
  private:
   std::string program_;
   bool yes_;
   bool hold_ = false;
   bool interrupted_ = false;
+  bool declined_ = false;
   std::vector<std::string> held_;
+  std::optional<std::filesystem::path> chosen_;
 };
 
 // The differences as lines on stdout: group, caption, the file's and the terminal's value.

@@ -15,8 +15,8 @@
 namespace lmk::tools {
 namespace {
 
-constexpr std::array<const Subcommand*, 4> kSubcommands{&kFindSubcommand, &kIdentifySubcommand, &kConfigSubcommand,
-                                                        &kJournalSubcommand};
+constexpr std::array<const Subcommand*, 5> kSubcommands{&kFindSubcommand, &kIdentifySubcommand, &kGoodsSubcommand,
+                                                        &kJournalSubcommand, &kConfigSubcommand};
 
 const Subcommand* FindSubcommand(const std::string& name) {
   const auto found = std::find_if(kSubcommands.begin(), kSubcommands.end(),

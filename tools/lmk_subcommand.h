@@ -21,6 +21,7 @@ extern const Subcommand kFindSubcommand;
 extern const Subcommand kIdentifySubcommand;
 extern const Subcommand kConfigSubcommand;
 extern const Subcommand kJournalSubcommand;
+extern const Subcommand kGoodsSubcommand;
 
 // The program's name in its messages, and a subcommand's in its usage errors ("lmk find").
 inline constexpr const char* kLmk = "lmk";

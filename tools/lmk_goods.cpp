@@ -1,0 +1,236 @@
+// lmk goods: the goods base of group 10 from a shell, on one terminal or several at once.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <variant>
+
+#include "cp1251.h"
+#include "digits.h"
+#include "exit_status.h"
+#include "file_problem.h"
+#include "goods_loader.h"
+#include "goods_messages.h"
+#include "goods_range.h"
+#include "goods_record.h"
+#include "goods_requests.h"
+#include "goods_unloader.h"
+#include "lmk_help.h"
+#include "lmk_subcommand.h"
+#include "password_source.h"
+#include "port.h"
+#include "result_messages.h"
+#include "shift.h"
+#include "terminal_progress.h"
+#include "terminal_text.h"
+#include "tool_arguments.h"
+#include "window_terminal.h"
+
+namespace lmk::tools {
+namespace {
+
+constexpr const char* kSynopsis =
+    "lmk goods load FILE [--range N-M] [--port LIST | --device PATH] [--baud B] [--password P | --password-file PASSFILE]\n"
+    "           [--yes]\n"
+    "lmk goods unload FILE [--range N-M] --port N [--baud B] [--password P | --password-file PASSFILE] [--yes]\n"
+    "lmk goods find [--code C | --number N] [--port LIST | --device PATH] [--baud B]\n"
+    "           [--password P | --password-file PASSFILE]\n"
+    "lmk goods clear [--port LIST | --device PATH] [--baud B] [--password P | --password-file PASSFILE] [--yes]\n";
+
+std::string Help() {
+  return "Использование:\n" + Indented(kSynopsis) + R"(
+load      Загружает в БД товаров ЛМК файл .tov (записи) или .spr (строки)
+          целиком или записи N-M, как "Загрузить" группы 10: проверка файла,
+          вопрос "Продолжить?", вопрос об очистке, загрузка.
+unload    Выгружает записи N-M (по умолчанию 1-999999 до конца базы) в FILE
+          (.tov); существующий FILE переписывается после вопроса.
+find      Выводит в stdout запись БД товаров по коду (--code, до 8 цифр) или
+          по номеру (--number, до 6 цифр).
+clear     Очищает БД товаров после вопроса "Очистить БД товаров?"; при
+          открытой смене запрещено.
+
+На вопросы отвечает оператор на терминале (один ЛМК) или --yes; без того и
+другого load, unload и clear ничего не делают (код 4), не трогая ни порт,
+ни файл. Со списком портов каждый ЛМК обслуживается одновременно со всеми.
+
+)" + LineOptionsHelp() + "\n" + PasswordHelp() + "\n" + ArgumentsHelp() + "\n" + ExitStatusHelp();
+}
+
+struct GoodsJob {
+  std::string action;
+  std::filesystem::path file;
+  GoodsRange range{1, 999999};
+  bool ranged = false;
+  std::optional<std::string> code;
+  std::optional<std::string> number;
+  std::vector<PortPlace> places;
+  int baud = 0;
+  PasswordSource password;
+  bool yes = false;
+};
+
+// The feature, one call per action: the goods operations as they are today, on the window's
+// model of one terminal.
+int LoadGoods(Service& service, const GoodsJob& job) {
+  const std::uint64_t last = job.ranged ? job.range.last : kToEndOfFile;
+  if (job.file.extension() == ".spr") return LoadSprFile(service, job.file, job.range.first, last);
+  return LoadTovFile(service, job.file, job.range.first, last);
+}
+
+int UnloadGoodsFile(Service& service, ConsoleDialogs& dialogs, const GoodsJob& job) {
+  // The window's file box gives a full name.
+  dialogs.SetChosenFile(std::filesystem::absolute(job.file));
+  return UnloadGoods(service, job.range.first, job.range.last);
+}
+
+int ClearGoods(Service& service) {
+  if (IsShiftOpen(service.session)) {
+    service.dialogs.ShowMessage(goods_text::kShiftOpen);
+    return kNotDone;
+  }
+  if (!service.dialogs.Ask(goods_text::kClearBase, goods_text::kRequestCaption)) return kNotDone;
+  return ClearGoodsBase(service);
+}
+
+int FindGoods(Service& service, const GoodsJob& job, GoodsRecord& record, std::string& number) {
+  if (job.code) {
+    const int found = FindGoodsCode(service, *job.code, number);
+    if (found != kOk) return found;
+  } else {
+    number = DigitField(*job.number, 6);
+  }
+  return ReadGoodsRecord(service, number, record);
+}
+
+std::string RecordLine(const std::string& number, const GoodsRecord& record) {
+  std::string name = record.name;
+  name.erase(name.find_last_not_of(' ') + 1);
+  return number + ": код " + record.code + ", штрих-код " + record.barcode + ", \"" + Cp1251ToUtf8(name) +
+         "\", цена " + record.price + ", отдел " + record.department + ", налоги " + record.taxes;
+}
+
+bool NeedsAnswers(const GoodsJob& job) { return job.action != "find"; }
+
+std::optional<GoodsJob> ParseJob(const std::vector<std::string>& arguments, std::string& error) {
+  std::set<std::string> options = kPortOptionNames;
+  options.insert({"--device", "--range", "--code", "--number"});
+  const auto parsed = ParseToolArguments(arguments, options, {"--yes"}, error);
+  if (!parsed) return std::nullopt;
+  GoodsJob job;
+  const auto& words = parsed->words;
+  job.action = words.empty() ? std::string() : words[0];
+  const bool withFile = job.action == "load" || job.action == "unload";
+  const auto range = parsed->Option("--range");
+  if (job.action.empty()) error = "не указана команда: load, unload, find или clear";
+  else if (!withFile && job.action != "find" && job.action != "clear") error = "неизвестная команда " + job.action;
+  else if (words.size() != (withFile ? 2u : 1u)) error = withFile ? job.action + ": нужен один файл FILE" : job.action + ": лишнее слово " + words.back();
+  else if (range && !withFile) error = "--range - только для load и unload";
+  else if (range && !ParseGoodsRange(*range)) error = "--range: нужно N-M, 1 <= N <= M <= 999999";
+  else if (parsed->Flag("--yes") && !NeedsAnswers(job)) error = "--yes - не для find";
+  else if (job.action == "find" && parsed->Option("--code").has_value() == parsed->Option("--number").has_value()) error = "find: нужен --code C или --number N";
+  else if ((parsed->Option("--code") || parsed->Option("--number")) && job.action != "find") error = "--code и --number - только для find";
+  if (!error.empty()) return std::nullopt;
+  if (withFile) job.file = words[1];
+  if (job.action == "load" && job.file.extension() != ".tov" && job.file.extension() != ".spr") {
+    error = "load: нужен файл .tov или .spr";
+    return std::nullopt;
+  }
+  job.code = parsed->Option("--code");
+  job.number = parsed->Option("--number");
+  if ((job.code && (job.code->empty() || job.code->size() > 8 || !AllDigits(*job.code))) ||
+      (job.number && (job.number->empty() || job.number->size() > 6 || !AllDigits(*job.number)))) {
+    error = job.code ? "--code: нужно до 8 цифр" : "--number: нужно до 6 цифр";
+    return std::nullopt;
+  }
+  if (range) {
+    job.range = *ParseGoodsRange(*range);
+    job.ranged = true;
+  }
+  const auto line = LineChoiceOf(*parsed, error);
+  if (!line) return std::nullopt;
+  job.places = line->places;
+  job.baud = line->baud;
+  if (job.action == "unload" && job.places.size() > 1) {
+    error = "unload пишет один файл: нужен один порт";
+    return std::nullopt;
+  }
+  const auto password = ChoosePasswordSource(*parsed, std::getenv(kPasswordVariable), isatty(STDIN_FILENO) == 1, error);
+  if (!password) return std::nullopt;
+  job.password = *password;
+  job.yes = parsed->Flag("--yes");
+  return job;
+}
+
+int StatusOf(WindowTerminal& terminal, int code) {
+  if (code == kAborted || terminal.dialogs().Interrupted() || terminal.service().session.AbortFlag == 1) return kExitInterrupted;
+  if (code == kOk) return kExitDone;
+  if (terminal.dialogs().Declined()) return kExitDeclined;
+  return kExitEntryFailed;
+}
+
+int RunOn(const GoodsJob& job, const PortPlace& place, const std::string& password, bool alone) {
+  WindowTerminal terminal(place, job.baud, kLmk, job.yes, alone);
+  terminal.HearCtrlC();
+  if (!terminal.Connect(password) || !terminal.OpenPort()) return kExitNoConnection;
+  Service& service = terminal.service();
+  PortGuard guard(service.port);
+  // A late reply of an earlier exchange must not pair with this operation's first request.
+  service.link.DrainLine();
+  int code = kOk;
+  if (job.action == "load") {
+    code = LoadGoods(service, job);
+  } else if (job.action == "unload") {
+    code = UnloadGoodsFile(service, terminal.dialogs(), job);
+  } else if (job.action == "clear") {
+    code = ClearGoods(service);
+  } else {
+    GoodsRecord record;
+    std::string number;
+    code = FindGoods(service, job, record, number);
+    if (code == kOk || code == kRecordDeleted || code == kRecordFaulty) {
+      const std::string line = (alone ? std::string() : PlaceName(place) + ": ") + RecordLine(number, record) + "\n";
+      EraseProgressBar();
+      std::fputs(line.c_str(), stdout);
+      std::fflush(stdout);
+    }
+  }
+  ShowResultMessage(service.dialogs, code);
+  return StatusOf(terminal, code);
+}
+
+int Run(const std::vector<std::string>& arguments) {
+  const std::string usage = UsageName(kGoodsSubcommand);
+  std::string error;
+  const auto job = ParseJob(arguments, error);
+  if (!job) return UsageError(usage, error);
+  if (NeedsAnswers(*job) && !job->yes && (job->places.size() > 1 || isatty(STDIN_FILENO) != 1)) {
+    PrintMessage(kLmk, job->places.size() > 1 ? "на нескольких ЛМК вопросы не задаются: чтобы выполнить, укажите --yes"
+                                              : "нет ответа без терминала: чтобы выполнить, укажите --yes");
+    return kExitDeclined;
+  }
+  if (!job->file.empty()) {
+    const bool load = job->action == "load";
+    if (const auto problem = FileProblem(job->file, load ? FileUse::Read : FileUse::Replace)) {
+      PrintMessage(kLmk, (load ? "Файл не прочитан: " : "Файл не записан: ") + job->file.string() + ": " + *problem);
+      return kExitFileError;
+    }
+  }
+  const PasswordTaken taken = TakePassword(job->password);
+  switch (taken.end) {
+    case PasswordEnd::Taken: break;
+    case PasswordEnd::FileError: PrintMessage(kLmk, taken.message); return kExitFileError;
+    case PasswordEnd::Refused: return UsageError(usage, taken.message);
+    case PasswordEnd::Interrupted: PrintMessage(kLmk, TerminalText(*ResultMessage(kAborted))); return kExitInterrupted;
+    case PasswordEnd::NotTyped: PrintMessage(kLmk, taken.message); return kExitDeclined;
+  }
+  return RunOnPlaces(kLmk, job->places,
+                     [&](const PortPlace& place, bool alone) { return RunOn(*job, place, taken.password, alone); });
+}
+
+}  // namespace
+
+const Subcommand kGoodsSubcommand{"goods", kSynopsis, "загружает, выгружает, ищет и очищает БД товаров", Help, Run};
+
+}  // namespace lmk::tools

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console_dialogs.h"
+#include "port_options.h"
+#include "serial_line.h"
+#include "service.h"
+#include "stop_pump.h"
+
+namespace lmk::tools {
+
+// One terminal served through the window's model, as lmk-config does and the features that
+// still work on it need: the system's line on the place, a pump that sleeps, the boxes on the
+// command line, "Установить связь" with the password.
+class WindowTerminal {
+ public:
+  // `program` goes before every message: the terminal's name follows it when not `alone`.
+  WindowTerminal(const PortPlace& place, int baud, const std::string& program, bool yes, bool alone);
+  WindowTerminal(const WindowTerminal&) = delete;
+  WindowTerminal& operator=(const WindowTerminal&) = delete;
+
+  // Connects with the password; a failure is told (a port's with its device and reason).
+  bool Connect(const std::string& password);
+  // Opens the port for an action; closed by PortGuard.
+  bool OpenPort();
+  // Ctrl-C raises the session's AbortFlag as "Прервать" does.
+  void HearCtrlC() { pump_.Watch(service_.session.AbortFlag); }
+
+  Service& service() { return service_; }
+  ConsoleDialogs& dialogs() { return dialogs_; }
+  const PortPlace& place() const { return place_; }
+  bool alone() const { return alone_; }
+  void Say(const std::string& utf8Text) const;
+
+ private:
+  int Port() const { return place_.port == 0 ? kFirstPort : place_.port; }
+  void PortFailed(PortFailure failure) const;
+
+  PortPlace place_;
+  int baud_;
+  std::string program_;
+  bool alone_;
+  std::unique_ptr<SerialLine> line_;
+  StopPump pump_;
+  ConsoleDialogs dialogs_;
+  Service service_;
+};
+
+// Runs `work` for each place: alone on this thread, or each on a thread of its own, its end
+// told after its name, then a summary. The exit status: 0 only when each ended 0; else 5
+// after Ctrl-C, else the highest of theirs.
+int RunOnPlaces(const std::string& program, const std::vector<PortPlace>& places,
+                const std::function<int(const PortPlace& place, bool alone)>& work);
+
+}  // namespace lmk::tools
