@@ -20,6 +20,7 @@
 #include "lmk_help.h"
 #include "lmk_subcommand.h"
 #include "password_source.h"
+#include "port_command.h"
 #include "port.h"
 #include "result_messages.h"
 #include "shift.h"
@@ -217,16 +218,13 @@ int Run(const std::vector<std::string>& arguments) {
       return kExitFileError;
     }
   }
-  const PasswordTaken taken = TakePassword(job->password);
-  switch (taken.end) {
-    case PasswordEnd::Taken: break;
-    case PasswordEnd::FileError: PrintMessage(kLmk, taken.message); return kExitFileError;
-    case PasswordEnd::Refused: return UsageError(usage, taken.message);
-    case PasswordEnd::Interrupted: PrintMessage(kLmk, TerminalText(*ResultMessage(kAborted))); return kExitInterrupted;
-    case PasswordEnd::NotTyped: PrintMessage(kLmk, taken.message); return kExitDeclined;
-  }
+  ToolOutput output(kLmk, false);
+  const auto password = TakePassword(job->password, output, usage);
+  if (const int* status = std::get_if<int>(&password)) return *status;
   return RunOnPlaces(kLmk, job->places,
-                     [&](const PortPlace& place, bool alone) { return RunOn(*job, place, taken.password, alone); });
+                     [&](const PortPlace& place, bool alone) {
+                       return RunOn(*job, place, std::get<std::string>(password), alone);
+                     });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "journal_check.h"
 #include "journal_file_commands.h"
 #include "lmk_help.h"
+#include "lmk_journal_terminal.h"
 #include "lmk_subcommand.h"
 #include "result_codes.h"
 #include "terminal_text.h"
@@ -17,12 +18,24 @@ namespace lmk::tools {
 namespace {
 
 constexpr const char* kSynopsis =
+    "lmk journal unload [--range N-M | --receipt R] [--output FILE] [--port LIST | --device PATH] [--baud B]\n"
+    "           [--password P | --password-file PASSFILE] [--yes]\n"
+    "lmk journal find-receipt R [--port LIST | --device PATH] [--baud B] [--password P | --password-file PASSFILE]\n"
+    "lmk journal clear [--port LIST | --device PATH] [--baud B] [--password P | --password-file PASSFILE] [--yes]\n"
     "lmk journal convert JOURNAL [--output REPORT]\n"
     "lmk journal summary --folder DIR --terminal TTTT --shift SSSS --state D [--range N-M]\n"
     "lmk journal check JOURNAL [--json]\n";
 
 std::string Help() {
   return "Использование:\n" + Indented(kSynopsis) + R"(
+unload    Выгружает ЭЖ из ЛМК в el_gurnal/ текущей папки: целиком в
+          TTTTSSSS.lmk, записи N-M в TTTTSSSS.prt, чек R в TTTTSSSS.NNN (как
+          группа 11 окна), или в FILE (--output, не для чека). Существующий
+          файл переписывается после вопроса или с --yes.
+find-receipt
+          Ищет чек R в ЭЖ и сообщает, где он.
+clear     Очищает ЭЖ после вопроса "Очистить Электронный журнал?"; без --yes
+          и без терминала ничего не делает (код 4).
 convert   Преобразует полный файл ЭЖ (TTTTSSSS.lmk) в отчёт в формате Стелла:
           рядом с ЭЖ, с расширением "rep", или в REPORT. То же, что
           lmk-journal convert.
@@ -37,7 +50,7 @@ check     Читает файл ЭЖ и ничего не пишет: нумер
 
 При успехе convert и summary выводят в stdout записанный файл.
 
-)" + ArgumentsHelp() + "\n" + ExitStatusHelp();
+)" + LineOptionsHelp() + "\n" + PasswordHelp() + "\n" + ArgumentsHelp() + "\n" + ExitStatusHelp();
 }
 
 // The exit status of the reports' result codes, in lmk's one table.
@@ -66,7 +79,12 @@ int Check(const std::string& usage, const std::vector<std::string>& arguments) {
 int Run(const std::vector<std::string>& arguments) {
   const std::string usage = UsageName(kJournalSubcommand);
   const JournalFileCommand names{usage, kLmk, StatusOf};
-  if (arguments.empty()) return UsageError(usage, "не указана команда: convert, summary или check");
+  if (arguments.empty()) {
+    return UsageError(usage, "не указана команда: unload, find-receipt, clear, convert, summary или check");
+  }
+  if (arguments[0] == "unload" || arguments[0] == "find-receipt" || arguments[0] == "clear") {
+    return RunJournalOnTerminals(usage, arguments);
+  }
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   if (arguments[0] == "convert") return ConvertJournal(names, rest);
   if (arguments[0] == "summary") return SummariseShifts(names, rest);
@@ -76,7 +94,7 @@ int Run(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
-const Subcommand kJournalSubcommand{"journal", kSynopsis, "преобразует, объединяет и проверяет файлы ЭЖ", Help,
+const Subcommand kJournalSubcommand{"journal", kSynopsis, "выгружает, ищет чек, очищает ЭЖ; преобразует, объединяет и проверяет его файлы", Help,
                                     Run};
 
 }  // namespace lmk::tools

@@ -90,6 +90,43 @@ TEST_F(LmkTerminals, ConfigRestoredOnTwoAtOnce) {
   EXPECT_EQ(after.out, "");
 }
 
+std::string TovRecord(int code) {
+  const std::string digits = std::to_string(code);
+  std::string name = "Milk " + digits;
+  name.resize(40, ' ');
+  return "7" + std::string(13 - digits.size(), '0') + digits + std::string(8 - digits.size(), '0') + digits + name +
+         "0000001250030120\r\n";
+}
+
+TEST_F(LmkTerminals, GoodsLoadedIntoTwoAtOnceAndFoundAndUnloaded) {
+  SimulatorProcess one(folder.path(), 1);
+  SimulatorProcess two(folder.path(), 2);
+  std::string tov;
+  for (int code = 1; code <= 30; ++code) tov += TovRecord(code);
+  WriteFile(folder.path() / "goods.tov", tov);
+  const ToolRun load = Run({"goods", "load", "goods.tov", "--port", "1,2", "--password", "1234", "--yes"});
+  EXPECT_EQ(load.status, 0) << load.err;
+  EXPECT_TRUE(load.err.ends_with("lmk: терминалов: 2; выполнено: 2; не выполнено: 0\n")) << load.err;
+  const ToolRun find = Run({"goods", "find", "--code", "17", "--port", "1,2", "--password", "1234"});
+  EXPECT_EQ(find.status, 0) << find.err;
+  const std::string record = ": 000017: код 00000017, штрих-код 0000000000017, \"Milk 17\", цена 0000001250, отдел 03, "
+                             "налоги 0120\n";
+  EXPECT_NE(find.out.find(Place(1, one) + record), std::string::npos) << find.out;
+  EXPECT_NE(find.out.find(Place(2, two) + record), std::string::npos) << find.out;
+  const ToolRun unload = Run({"goods", "unload", "back.tov", "--port", "2", "--password", "1234", "--yes"});
+  EXPECT_EQ(unload.status, 0) << unload.err;
+  EXPECT_EQ(ReadFile(folder.path() / "back.tov"), tov);
+}
+
+TEST_F(LmkTerminals, JournalUnloadedUnderItsOwnName) {
+  SimulatorProcess terminal(folder.path(), 1);
+  const ToolRun run = Run({"journal", "unload", "--port", "1", "--password", "1234"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const auto journal = folder.path() / "el_gurnal" / "00120045.lmk";
+  ASSERT_TRUE(ReadFile(journal));
+  EXPECT_EQ(Run({"journal", "check", journal.string()}).status, 0);
+}
+
 TEST_F(LmkTerminals, TraceIsTheOwnersAndHidesThePassword) {
   SimulatorProcess terminal(folder.path(), 1);
   const ToolRun run = Run({"identify", "--port", "1", "--password", "4321", "--trace", "t.txt"});

@@ -36,6 +36,7 @@ class LmkFailure : public ::testing::TestWithParam<Failure> {
   void SetUp() override {
     WriteFile(folder.path() / "rate.cfg", kRate);
     WriteFile(folder.path() / "00120045.lmk", JournalHeader() + Lines(GoldenRecords()));
+    WriteFile(folder.path() / "g.tov", "");
     std::filesystem::create_symlink("nowhere", folder.path() / "ports" / "com3");
     WriteFile(folder.path() / "ports" / "com4", "");
     unsetenv("LMK_PASSWORD");
@@ -127,13 +128,58 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Journal, LmkFailure,
     ::testing::Values(
-        Failure{"NoJournalCommand", {"journal"}, 64, Usage("journal", "не указана команда: convert, summary или check")},
+        Failure{"NoJournalCommand", {"journal"}, 64, Usage("journal", "не указана команда: unload, find-receipt, clear, convert, summary или check")},
         Failure{"CheckTwoFiles", {"journal", "check", "a.lmk", "b.lmk"}, 64, Usage("journal", "check: нужен один файл ЭЖ")},
         Failure{"CheckAMissingFile", {"journal", "check", "none.lmk"}, 3, "lmk: Файл не прочитан: none.lmk: нет такого файла или папки\n"},
         Failure{"ConvertAMissingFile", {"journal", "convert", "none.lmk"}, 3, "lmk: Не могу открыть файл (none.lmk): нет такого файла или папки\n"
                 "lmk: Операция не выполнена (код 7)\n"},
         Failure{"ConvertAPartialJournal", {"journal", "convert", "00120045.lmk", "--output", "x.rep"}, 3,
                 "lmk: Операция не выполнена (код 7)\n"}),
+    ParamName<Failure>);
+
+INSTANTIATE_TEST_SUITE_P(
+    Goods, LmkFailure,
+    ::testing::Values(
+        Failure{"NoGoodsCommand", {"goods"}, 64, Usage("goods", "не указана команда: load, unload, find или clear")},
+        Failure{"LoadWithoutAFile", {"goods", "load", "--port", "1", "--password", "1"}, 64,
+                Usage("goods", "load: нужен один файл FILE")},
+        Failure{"LoadOfAReport", {"goods", "load", "rate.cfg", "--port", "1", "--password", "1"}, 64,
+                Usage("goods", "load: нужен файл .tov или .spr")},
+        Failure{"RangeBackwards", {"goods", "load", "g.tov", "--range", "5-2", "--port", "1", "--password", "1"}, 64,
+                Usage("goods", "--range: нужно N-M, 1 <= N <= M <= 999999")},
+        Failure{"FindByBoth", {"goods", "find", "--code", "1", "--number", "1", "--port", "1", "--password", "1"}, 64,
+                Usage("goods", "find: нужен --code C или --number N")},
+        Failure{"CodeOfNineDigits", {"goods", "find", "--code", "123456789", "--port", "1", "--password", "1"}, 64,
+                Usage("goods", "--code: нужно до 8 цифр")},
+        Failure{"UnloadOnSeveral", {"goods", "unload", "a.tov", "--port", "1,3", "--password", "1", "--yes"}, 64,
+                Usage("goods", "unload пишет один файл: нужен один порт")},
+        Failure{"LoadWithoutYesOrTerminal", {"goods", "load", "none.tov", "--port", "1", "--password", "1234"}, 4,
+                "lmk: нет ответа без терминала: чтобы выполнить, укажите --yes\n"},
+        Failure{"ClearOnSeveralWithoutYes", {"goods", "clear", "--port", "1,3", "--password", "1234"}, 4,
+                "lmk: на нескольких ЛМК вопросы не задаются: чтобы выполнить, укажите --yes\n"},
+        Failure{"LoadOfAMissingFile", {"goods", "load", "none.tov", "--port", "1", "--password", "1234", "--yes"}, 3,
+                "lmk: Файл не прочитан: none.tov: нет такого файла или папки\n"},
+        Failure{"FindNothing", {"goods", "find", "--number", "5", "--port", "1", "--password", "1234"}, 2,
+                "lmk: Не выполнено (неверные данные, недопустимое состояние ЛМК или нет запрошенных данных)\n"},
+        Failure{"LoadOntoAPortThatFails", {"goods", "load", "g.tov", "--port", "3", "--password", "1", "--yes"}, 6,
+                "lmk: " + kNowhere + "\n"}),
+    ParamName<Failure>);
+
+INSTANTIATE_TEST_SUITE_P(
+    JournalOnTheTerminal, LmkFailure,
+    ::testing::Values(
+        Failure{"ClearWithoutYesOrTerminal", {"journal", "clear", "--port", "1", "--password", "1234"}, 4,
+                "lmk: нет ответа без терминала: чтобы выполнить, укажите --yes\n"},
+        Failure{"UnloadOverAFileWithoutYes",
+                {"journal", "unload", "--output", "rate.cfg", "--port", "1", "--password", "1234"}, 4,
+                "lmk: нет ответа без терминала: чтобы выполнить, укажите --yes\n"},
+        Failure{"RangeAndReceipt", {"journal", "unload", "--range", "1-2", "--receipt", "3", "--port", "1", "--password", "1"},
+                64, Usage("journal", "--range и --receipt вместе не указываются")},
+        Failure{"FindWithoutAReceipt", {"journal", "find-receipt", "--port", "1", "--password", "1"}, 64,
+                Usage("journal", "find-receipt: нужен номер чека R")},
+        Failure{"OutputIntoAMissingFolder",
+                {"journal", "unload", "--output", "no/j.lmk", "--port", "1", "--password", "1234"}, 3,
+                "lmk: Файл не записан: no/j.lmk: нет папки no\n"}),
     ParamName<Failure>);
 
 }  // namespace

@@ -1,0 +1,170 @@
+#include "lmk_journal_terminal.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <variant>
+
+#include "exit_status.h"
+#include "file_problem.h"
+#include "journal_clock.h"
+#include "journal_info.h"
+#include "journal_names.h"
+#include "journal_operations.h"
+#include "journal_range.h"
+#include "journal_requests.h"
+#include "lmk_subcommand.h"
+#include "password_source.h"
+#include "port_command.h"
+#include "port.h"
+#include "port_options.h"
+#include "result_messages.h"
+#include "terminal_text.h"
+#include "tool_arguments.h"
+#include "unload_journal.h"
+#include "window_terminal.h"
+
+namespace lmk::tools {
+
+namespace {
+
+struct JournalJob {
+  std::string action;
+  std::optional<std::string> range;
+  std::optional<std::string> receipt;
+  std::optional<std::filesystem::path> output;
+  std::vector<PortPlace> places;
+  int baud = 0;
+  PasswordSource password;
+  bool yes = false;
+};
+
+// The feature, one call per action: group 11's operations as they are today, on the window's
+// model of one terminal; the entry and its value as the window would hold them.
+int RunJournalEntry(Service& service, int entry, const std::string& value) {
+  SystemJournalClock clock;
+  service.state.EntryIndex = entry;
+  service.state.ValueText = value;
+  return RunJournalOperation(service, clock);
+}
+
+// An unload into a file of the user's own.
+int UnloadJournalInto(Service& service, const std::optional<RecordRange>& range, const std::filesystem::path& file) {
+  SystemJournalClock clock;
+  JournalInfo info;
+  const int code = RequestJournalInfo(service, info);
+  if (code != kOk) return code;
+  return UnloadJournal(service, clock, info, range ? range->first : 1, range ? range->last : kLastRecordNumber, file);
+}
+
+std::optional<JournalJob> ParseJob(const std::vector<std::string>& arguments, std::string& error) {
+  std::set<std::string> options = kPortOptionNames;
+  options.insert({"--device", "--range", "--receipt", "--output"});
+  const auto parsed = ParseToolArguments(arguments, options, {"--yes"}, error);
+  if (!parsed) return std::nullopt;
+  JournalJob job;
+  const auto& words = parsed->words;
+  job.action = words[0];
+  job.range = parsed->Option("--range");
+  job.receipt = parsed->Option("--receipt");
+  if (const auto output = parsed->Option("--output")) job.output = *output;
+  const bool unload = job.action == "unload";
+  if (job.action == "find-receipt") {
+    if (words.size() != 2) error = "find-receipt: нужен номер чека R";
+    else job.receipt = words[1];
+  } else if (words.size() != 1) {
+    error = job.action + ": лишнее слово " + words.back();
+  }
+  if (error.empty()) {
+    if ((job.range || job.output) && !unload) error = "--range и --output - только для unload";
+    else if (parsed->Option("--receipt") && !unload) error = "--receipt - только для unload";
+    else if (job.range && job.receipt) error = "--range и --receipt вместе не указываются";
+    else if (job.output && job.receipt) error = "чек выгружается в файл с его номером: --output не для --receipt";
+    else if (job.range && !ParseRecordRange(*job.range)) error = "--range: нужно N-M";
+    else if (parsed->Flag("--yes") && job.action == "find-receipt") error = "--yes - не для find-receipt";
+  }
+  if (!error.empty()) return std::nullopt;
+  const auto line = LineChoiceOf(*parsed, error);
+  if (!line) return std::nullopt;
+  job.places = line->places;
+  job.baud = line->baud;
+  if (unload && job.places.size() > 1 && job.output) {
+    error = "--output - один файл: нужен один порт";
+    return std::nullopt;
+  }
+  const auto password = ChoosePasswordSource(*parsed, std::getenv(kPasswordVariable), isatty(STDIN_FILENO) == 1, error);
+  if (!password) return std::nullopt;
+  job.password = *password;
+  job.yes = parsed->Flag("--yes");
+  return job;
+}
+
+int StatusOf(WindowTerminal& terminal, int code) {
+  if (code == kAborted || terminal.dialogs().Interrupted() || terminal.service().session.AbortFlag == 1) {
+    return kExitInterrupted;
+  }
+  if (code == kOk) return kExitDone;
+  if (terminal.dialogs().Declined()) return kExitDeclined;
+  return kExitEntryFailed;
+}
+
+int RunOn(const JournalJob& job, const PortPlace& place, const std::string& password, bool alone) {
+  WindowTerminal terminal(place, job.baud, kLmk, job.yes, alone);
+  terminal.HearCtrlC();
+  if (!terminal.Connect(password) || !terminal.OpenPort()) return kExitNoConnection;
+  Service& service = terminal.service();
+  PortGuard guard(service.port);
+  service.link.DrainLine();
+  int code = kOk;
+  if (job.action == "clear") {
+    code = RunJournalEntry(service, kClearJournal, {});
+  } else if (job.action == "find-receipt") {
+    code = RunJournalEntry(service, kFindReceipt, *job.receipt);
+  } else if (job.receipt) {
+    code = RunJournalEntry(service, kUnloadReceipt, *job.receipt);
+  } else if (job.output) {
+    code = UnloadJournalInto(service, job.range ? ParseRecordRange(*job.range) : std::nullopt, *job.output);
+  } else {
+    code = RunJournalEntry(service, job.range ? kUnloadRecordRange : kUnloadWholeJournal, job.range.value_or(""));
+  }
+  ShowResultMessage(service.dialogs, code);
+  return StatusOf(terminal, code);
+}
+
+}  // namespace
+
+int RunJournalOnTerminals(const std::string& usage, const std::vector<std::string>& arguments) {
+  std::string error;
+  const auto job = ParseJob(arguments, error);
+  if (!job) return UsageError(usage, error);
+  const bool answered = job->yes || (job->places.size() == 1 && isatty(STDIN_FILENO) == 1);
+  std::error_code missing;
+  const bool replaces = job->output && std::filesystem::exists(*job->output, missing);
+  if (!answered && (job->action == "clear" || replaces)) {
+    PrintMessage(kLmk, job->places.size() > 1 ? "на нескольких ЛМК вопросы не задаются: чтобы выполнить, укажите --yes"
+                                              : "нет ответа без терминала: чтобы выполнить, укажите --yes");
+    return kExitDeclined;
+  }
+  if (job->output) {
+    if (const auto problem = FileProblem(*job->output, FileUse::Replace)) {
+      PrintMessage(kLmk, "Файл не записан: " + job->output->string() + ": " + *problem);
+      return kExitFileError;
+    }
+  } else if (job->action == "unload") {
+    // The window keeps its journals in el_gurnal of its working folder.
+    std::error_code ignored;
+    std::filesystem::create_directory(JournalFolder({}), ignored);
+  }
+  ToolOutput output(kLmk, false);
+  const auto password = TakePassword(job->password, output, usage);
+  if (const int* status = std::get_if<int>(&password)) return *status;
+  return RunOnPlaces(kLmk, job->places,
+                     [&](const PortPlace& place, bool alone) {
+    return RunOn(*job, place, std::get<std::string>(password), alone);
+  });
+}
+
+}  // namespace lmk::tools
