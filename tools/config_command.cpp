@@ -20,7 +20,9 @@
 #include "stop_signals.h"
 #include "terminal_progress.h"
 #include "terminal_text.h"
+#include "terminal_runner.h"
 #include "tool_arguments.h"
+#include "tool_output.h"
 #include "window_terminal.h"
 
 namespace lmk::tools {
@@ -52,6 +54,7 @@ struct Job {
   PasswordSource password;
   bool yes = false;
   Passwords passwords = Passwords::Saved;
+  std::optional<std::filesystem::path> trace;
 };
 
 bool TakeLine(const ToolArguments& parsed, bool portLists, Job& job, std::string& error) {
@@ -71,7 +74,7 @@ bool TakeLine(const ToolArguments& parsed, bool portLists, Job& job, std::string
 
 std::optional<Job> ParseJob(const std::vector<std::string>& arguments, bool portLists, std::string& error) {
   std::set<std::string> options = kPortOptionNames;
-  if (portLists) options.insert("--device");
+  if (portLists) options.insert({"--device", "--trace"});
   const auto parsed = ParseToolArguments(arguments, options, {"--yes", "--no-passwords"}, error);
   if (!parsed) return std::nullopt;
   Job job;
@@ -91,6 +94,11 @@ std::optional<Job> ParseJob(const std::vector<std::string>& arguments, bool port
   job.file = parsed->words[1];
   job.password = *password;
   job.passwords = noPasswords ? Passwords::LeftOut : Passwords::Saved;
+  if (const auto trace = parsed->Option("--trace")) job.trace = *trace;
+  if (job.trace && job.trace->empty()) {
+    error = "--trace: не указан файл";
+    return std::nullopt;
+  }
   return job;
 }
 
@@ -108,8 +116,8 @@ int ExitStatusOf(CopyEnd end) {
 
 // One terminal's share of the job.
 int CopyOn(const Job& job, const PortPlace& place, const std::string& program, const std::string& password,
-           bool alone) {
-  WindowTerminal terminal(place, job.baud, program, job.yes, alone);
+           bool alone, trace::TraceFile* trace) {
+  WindowTerminal terminal(place, job.baud, program, job.yes, alone, trace);
   if (!terminal.Connect(password) || !terminal.OpenPort()) return kExitNoConnection;
   Service& service = terminal.service();
   PortGuard guard(service.port);
@@ -174,8 +182,11 @@ int RunConfigCommand(const ConfigCommandNames& names, const std::vector<std::str
   if (!FileUsable(names.messages, *job)) return kExitFileError;
   const auto password = Password(names, *job);
   if (const int* status = std::get_if<int>(&password)) return *status;
-  return RunOnPlaces(names.messages, job->places, [&](const PortPlace& place, bool alone) {
-    return CopyOn(*job, place, names.messages, std::get<std::string>(password), alone);
+  ToolOutput output(names.messages, false);
+  auto traces = CreateTraceFiles(job->places, output, job->trace);
+  if (!traces) return kExitFileError;
+  return RunOnPlaces(names.messages, job->places, [&](std::size_t i, bool alone) {
+    return CopyOn(*job, job->places[i], names.messages, std::get<std::string>(password), alone, (*traces)[i].get());
   });
 }
 

@@ -8,10 +8,11 @@ namespace {
 
 constexpr const char* kSynopsis =
     "lmk config save FILE --port N [--baud B] [--password P | --password-file PASSFILE]\n"
-    "           [--no-passwords]\n"
+    "           [--trace FILE] [--no-passwords]\n"
     "lmk config compare FILE [--port LIST | --device PATH] [--baud B] [--password P | --password-file PASSFILE]\n"
+    "           [--trace FILE]\n"
     "lmk config restore FILE [--port LIST | --device PATH] [--baud B] [--password P | --password-file PASSFILE]\n"
-    "           [--yes]\n";
+    "           [--trace FILE] [--yes]\n";
 
 std::string Help() {
   return "Использование:\n" + Indented(kSynopsis) + R"(
@@ -26,7 +27,9 @@ restore   Сравнивает, выводит различия и записы�
 
 То же, что lmk-config. Со списком портов каждый ЛМК обслуживается
 одновременно со всеми: его различия и сообщения - после имени его порта, в
-конце - итог; код 0 - только когда выполнено на всех.
+конце - итог; код 0 - только когда выполнено на всех. --trace FILE
+записывает обмен (с несколькими портами - FILE.comN на порт), как у
+lmk identify.
 
 FILE - текст UTF-8: заголовок на группу, строка на настройку
 `caption = "value"`, значения в двойных кавычках с экранированием \" \\

@@ -26,6 +26,7 @@
 #include "shift.h"
 #include "terminal_progress.h"
 #include "terminal_text.h"
+#include "terminal_runner.h"
 #include "tool_arguments.h"
 #include "window_terminal.h"
 
@@ -34,11 +35,13 @@ namespace {
 
 constexpr const char* kSynopsis =
     "lmk goods load FILE [--range N-M] [--port LIST | --device PATH] [--baud B] [--password P | --password-file PASSFILE]\n"
-    "           [--yes]\n"
-    "lmk goods unload FILE [--range N-M] --port N [--baud B] [--password P | --password-file PASSFILE] [--yes]\n"
+    "           [--trace FILE] [--yes]\n"
+    "lmk goods unload FILE [--range N-M] --port N [--baud B] [--password P | --password-file PASSFILE]\n"
+    "           [--trace FILE] [--yes]\n"
     "lmk goods find [--code C | --number N] [--port LIST | --device PATH] [--baud B]\n"
-    "           [--password P | --password-file PASSFILE]\n"
-    "lmk goods clear [--port LIST | --device PATH] [--baud B] [--password P | --password-file PASSFILE] [--yes]\n";
+    "           [--password P | --password-file PASSFILE] [--trace FILE]\n"
+    "lmk goods clear [--port LIST | --device PATH] [--baud B] [--password P | --password-file PASSFILE]\n"
+    "           [--trace FILE] [--yes]\n";
 
 std::string Help() {
   return "Использование:\n" + Indented(kSynopsis) + R"(
@@ -70,6 +73,7 @@ struct GoodsJob {
   int baud = 0;
   PasswordSource password;
   bool yes = false;
+  std::optional<std::filesystem::path> trace;
 };
 
 // The feature, one call per action: the goods operations as they are today, on the window's
@@ -116,7 +120,7 @@ bool NeedsAnswers(const GoodsJob& job) { return job.action != "find"; }
 
 std::optional<GoodsJob> ParseJob(const std::vector<std::string>& arguments, std::string& error) {
   std::set<std::string> options = kPortOptionNames;
-  options.insert({"--device", "--range", "--code", "--number"});
+  options.insert({"--device", "--range", "--code", "--number", "--trace"});
   const auto parsed = ParseToolArguments(arguments, options, {"--yes"}, error);
   if (!parsed) return std::nullopt;
   GoodsJob job;
@@ -161,6 +165,11 @@ std::optional<GoodsJob> ParseJob(const std::vector<std::string>& arguments, std:
   if (!password) return std::nullopt;
   job.password = *password;
   job.yes = parsed->Flag("--yes");
+  if (const auto trace = parsed->Option("--trace")) job.trace = *trace;
+  if (job.trace && job.trace->empty()) {
+    error = "--trace: не указан файл";
+    return std::nullopt;
+  }
   return job;
 }
 
@@ -171,8 +180,9 @@ int StatusOf(WindowTerminal& terminal, int code) {
   return kExitEntryFailed;
 }
 
-int RunOn(const GoodsJob& job, const PortPlace& place, const std::string& password, bool alone) {
-  WindowTerminal terminal(place, job.baud, kLmk, job.yes, alone);
+int RunOn(const GoodsJob& job, const PortPlace& place, const std::string& password, bool alone,
+          trace::TraceFile* trace) {
+  WindowTerminal terminal(place, job.baud, kLmk, job.yes, alone, trace);
   terminal.HearCtrlC();
   if (!terminal.Connect(password) || !terminal.OpenPort()) return kExitNoConnection;
   Service& service = terminal.service();
@@ -221,10 +231,11 @@ int Run(const std::vector<std::string>& arguments) {
   ToolOutput output(kLmk, false);
   const auto password = TakePassword(job->password, output, usage);
   if (const int* status = std::get_if<int>(&password)) return *status;
-  return RunOnPlaces(kLmk, job->places,
-                     [&](const PortPlace& place, bool alone) {
-                       return RunOn(*job, place, std::get<std::string>(password), alone);
-                     });
+  auto traces = CreateTraceFiles(job->places, output, job->trace);
+  if (!traces) return kExitFileError;
+  return RunOnPlaces(kLmk, job->places, [&](std::size_t i, bool alone) {
+    return RunOn(*job, job->places[i], std::get<std::string>(password), alone, (*traces)[i].get());
+  });
 }
 
 }  // namespace

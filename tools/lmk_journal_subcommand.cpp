@@ -19,9 +19,11 @@ namespace {
 
 constexpr const char* kSynopsis =
     "lmk journal unload [--range N-M | --receipt R] [--output FILE] [--port LIST | --device PATH] [--baud B]\n"
-    "           [--password P | --password-file PASSFILE] [--yes]\n"
+    "           [--password P | --password-file PASSFILE] [--trace FILE] [--yes]\n"
     "lmk journal find-receipt R [--port LIST | --device PATH] [--baud B] [--password P | --password-file PASSFILE]\n"
-    "lmk journal clear [--port LIST | --device PATH] [--baud B] [--password P | --password-file PASSFILE] [--yes]\n"
+    "           [--trace FILE]\n"
+    "lmk journal clear [--port LIST | --device PATH] [--baud B] [--password P | --password-file PASSFILE]\n"
+    "           [--trace FILE] [--yes]\n"
     "lmk journal convert JOURNAL [--output REPORT]\n"
     "lmk journal summary --folder DIR --terminal TTTT --shift SSSS --state D [--range N-M]\n"
     "lmk journal check JOURNAL [--json]\n";

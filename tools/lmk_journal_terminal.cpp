@@ -23,6 +23,7 @@
 #include "port_options.h"
 #include "result_messages.h"
 #include "terminal_text.h"
+#include "terminal_runner.h"
 #include "tool_arguments.h"
 #include "unload_journal.h"
 #include "window_terminal.h"
@@ -40,6 +41,7 @@ struct JournalJob {
   int baud = 0;
   PasswordSource password;
   bool yes = false;
+  std::optional<std::filesystem::path> trace;
 };
 
 // The feature, one call per action: group 11's operations as they are today, on the window's
@@ -62,7 +64,7 @@ int UnloadJournalInto(Service& service, const std::optional<RecordRange>& range,
 
 std::optional<JournalJob> ParseJob(const std::vector<std::string>& arguments, std::string& error) {
   std::set<std::string> options = kPortOptionNames;
-  options.insert({"--device", "--range", "--receipt", "--output"});
+  options.insert({"--device", "--range", "--receipt", "--output", "--trace"});
   const auto parsed = ParseToolArguments(arguments, options, {"--yes"}, error);
   if (!parsed) return std::nullopt;
   JournalJob job;
@@ -99,6 +101,11 @@ std::optional<JournalJob> ParseJob(const std::vector<std::string>& arguments, st
   if (!password) return std::nullopt;
   job.password = *password;
   job.yes = parsed->Flag("--yes");
+  if (const auto trace = parsed->Option("--trace")) job.trace = *trace;
+  if (job.trace && job.trace->empty()) {
+    error = "--trace: не указан файл";
+    return std::nullopt;
+  }
   return job;
 }
 
@@ -111,8 +118,9 @@ int StatusOf(WindowTerminal& terminal, int code) {
   return kExitEntryFailed;
 }
 
-int RunOn(const JournalJob& job, const PortPlace& place, const std::string& password, bool alone) {
-  WindowTerminal terminal(place, job.baud, kLmk, job.yes, alone);
+int RunOn(const JournalJob& job, const PortPlace& place, const std::string& password, bool alone,
+          trace::TraceFile* trace) {
+  WindowTerminal terminal(place, job.baud, kLmk, job.yes, alone, trace);
   terminal.HearCtrlC();
   if (!terminal.Connect(password) || !terminal.OpenPort()) return kExitNoConnection;
   Service& service = terminal.service();
@@ -161,9 +169,10 @@ int RunJournalOnTerminals(const std::string& usage, const std::vector<std::strin
   ToolOutput output(kLmk, false);
   const auto password = TakePassword(job->password, output, usage);
   if (const int* status = std::get_if<int>(&password)) return *status;
-  return RunOnPlaces(kLmk, job->places,
-                     [&](const PortPlace& place, bool alone) {
-    return RunOn(*job, place, std::get<std::string>(password), alone);
+  auto traces = CreateTraceFiles(job->places, output, job->trace);
+  if (!traces) return kExitFileError;
+  return RunOnPlaces(kLmk, job->places, [&](std::size_t i, bool alone) {
+    return RunOn(*job, job->places[i], std::get<std::string>(password), alone, (*traces)[i].get());
   });
 }
 

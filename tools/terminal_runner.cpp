@@ -22,14 +22,14 @@ std::string Reason(int error) {
   return error == ELOOP ? "это символическая ссылка" : SystemReason(error);
 }
 
-// The trace files, created before any work; empty when one could not be.
-std::optional<std::vector<std::unique_ptr<trace::TraceFile>>> CreateTraces(const std::vector<PortPlace>& places,
-                                                                            ToolOutput& output,
-                                                                            const RunOptions& options) {
+}  // namespace
+
+std::optional<std::vector<std::unique_ptr<trace::TraceFile>>> CreateTraceFiles(
+    const std::vector<PortPlace>& places, ToolOutput& output, const std::optional<std::filesystem::path>& trace) {
   std::vector<std::unique_ptr<trace::TraceFile>> files(places.size());
-  if (!options.trace) return files;
+  if (!trace) return files;
   for (std::size_t i = 0; i < places.size(); ++i) {
-    const std::filesystem::path path = TraceFileOf(*options.trace, places[i], places.size() > 1);
+    const std::filesystem::path path = TraceFileOf(*trace, places[i], places.size() > 1);
     // The file tells of its own failed write; the exchange goes on without it.
     auto file = std::make_shared<trace::TraceFile*>(nullptr);
     const auto onWriteError = [&output, file, path](const std::string&) {
@@ -47,8 +47,6 @@ std::optional<std::vector<std::unique_ptr<trace::TraceFile>>> CreateTraces(const
   return files;
 }
 
-}  // namespace
-
 std::filesystem::path TraceFileOf(const std::filesystem::path& file, const PortPlace& place, bool several) {
   if (!several) return file;
   std::filesystem::path named = file;
@@ -59,7 +57,7 @@ std::filesystem::path TraceFileOf(const std::filesystem::path& file, const PortP
 std::optional<std::vector<TerminalReport>> RunTerminals(const std::vector<PortPlace>& places, int baud,
                                                         ToolOutput& output, const RunOptions& options,
                                                         const TerminalWork& work, const TerminalDone& done) {
-  auto traces = CreateTraces(places, output, options);
+  auto traces = CreateTraceFiles(places, output, options.trace);
   if (!traces) return std::nullopt;
   const bool several = places.size() > 1;
   std::vector<TerminalReport> reports(places.size());

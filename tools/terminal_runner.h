@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "port_options.h"
 #include "port_session.h"
 #include "result_codes.h"
+#include "trace_file.h"
 #include "tool_output.h"
 
 namespace lmk::tools {
@@ -44,6 +46,11 @@ using TerminalDone = std::function<void(const TerminalReport&)>;
 std::optional<std::vector<TerminalReport>> RunTerminals(const std::vector<PortPlace>& places, int baud,
                                                         ToolOutput& output, const RunOptions& options,
                                                         const TerminalWork& work, const TerminalDone& done);
+
+// The trace files of `places` when `trace` is given (one: FILE; several: FILE.comN each),
+// created before any work; nullopt when one cannot be (told). Without `trace`, nullptrs.
+std::optional<std::vector<std::unique_ptr<trace::TraceFile>>> CreateTraceFiles(
+    const std::vector<PortPlace>& places, ToolOutput& output, const std::optional<std::filesystem::path>& trace);
 
 // The trace file of a place when several are traced: "FILE.comN".
 std::filesystem::path TraceFileOf(const std::filesystem::path& file, const PortPlace& place, bool several);

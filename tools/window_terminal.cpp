@@ -15,10 +15,20 @@
 
 namespace lmk::tools {
 
-WindowTerminal::WindowTerminal(const PortPlace& place, int baud, const std::string& program, bool yes, bool alone)
+WindowTerminal::WindowTerminal(const PortPlace& place, int baud, const std::string& program, bool yes, bool alone,
+                               trace::TraceFile* trace)
     : place_(place), baud_(baud), program_(alone ? program : program + ": " + PlaceName(place)), alone_(alone),
       line_(place.port == 0 ? MakeDeviceLine(place.device) : MakeSystemLine()), dialogs_(program_, yes),
-      service_(*line_, pump_, dialogs_) {}
+      service_(Line(trace), pump_, dialogs_) {
+  if (recorder_) service_.link.SetWaitObserver(&*recorder_);
+}
+
+SerialLine& WindowTerminal::Line(trace::TraceFile* trace) {
+  if (trace == nullptr) return *line_;
+  recorder_.emplace(*trace);
+  traced_.emplace(*line_, *recorder_, [this](int) { return PlaceDevice(place_); });
+  return *traced_;
+}
 
 void WindowTerminal::Say(const std::string& utf8Text) const { PrintMessage(program_, utf8Text); }
 
@@ -50,14 +60,14 @@ bool WindowTerminal::OpenPort() {
 }
 
 int RunOnPlaces(const std::string& program, const std::vector<PortPlace>& places,
-                const std::function<int(const PortPlace& place, bool alone)>& work) {
-  if (places.size() == 1) return work(places[0], true);
+                const std::function<int(std::size_t index, bool alone)>& work) {
+  if (places.size() == 1) return work(0, true);
   std::vector<int> statuses(places.size(), kExitDone);
   {
     std::vector<std::jthread> threads;
     for (std::size_t i = 0; i < places.size(); ++i) {
       threads.emplace_back([&, i] {
-        statuses[i] = work(places[i], false);
+        statuses[i] = work(i, false);
         PrintMessage(program, PlaceName(places[i]) + ": " +
                                   (statuses[i] == kExitDone ? "выполнено" : "код завершения " + std::to_string(statuses[i])));
       });

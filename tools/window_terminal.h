@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "serial_line.h"
 #include "service.h"
 #include "stop_pump.h"
+#include "trace_file.h"
+#include "trace_recorder.h"
+#include "traced_line.h"
 
 namespace lmk::tools {
 
@@ -20,7 +24,9 @@ namespace lmk::tools {
 class WindowTerminal {
  public:
   // `program` goes before every message: the terminal's name follows it when not `alone`.
-  WindowTerminal(const PortPlace& place, int baud, const std::string& program, bool yes, bool alone);
+  // `trace`: where its exchange is traced, the waits' tries too; nullptr: nowhere.
+  WindowTerminal(const PortPlace& place, int baud, const std::string& program, bool yes, bool alone,
+                 trace::TraceFile* trace = nullptr);
   WindowTerminal(const WindowTerminal&) = delete;
   WindowTerminal& operator=(const WindowTerminal&) = delete;
 
@@ -40,12 +46,15 @@ class WindowTerminal {
  private:
   int Port() const { return place_.port == 0 ? kFirstPort : place_.port; }
   void PortFailed(PortFailure failure) const;
+  SerialLine& Line(trace::TraceFile* trace);
 
   PortPlace place_;
   int baud_;
   std::string program_;
   bool alone_;
   std::unique_ptr<SerialLine> line_;
+  std::optional<trace::TraceRecorder> recorder_;
+  std::optional<trace::TracedLine> traced_;
   StopPump pump_;
   ConsoleDialogs dialogs_;
   Service service_;
@@ -54,7 +63,8 @@ class WindowTerminal {
 // Runs `work` for each place: alone on this thread, or each on a thread of its own, its end
 // told after its name, then a summary. The exit status: 0 only when each ended 0; else 5
 // after Ctrl-C, else the highest of theirs.
+// `work` hears the place's index in `places`.
 int RunOnPlaces(const std::string& program, const std::vector<PortPlace>& places,
-                const std::function<int(const PortPlace& place, bool alone)>& work);
+                const std::function<int(std::size_t index, bool alone)>& work);
 
 }  // namespace lmk::tools

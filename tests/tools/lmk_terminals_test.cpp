@@ -104,8 +104,15 @@ TEST_F(LmkTerminals, GoodsLoadedIntoTwoAtOnceAndFoundAndUnloaded) {
   std::string tov;
   for (int code = 1; code <= 30; ++code) tov += TovRecord(code);
   WriteFile(folder.path() / "goods.tov", tov);
-  const ToolRun load = Run({"goods", "load", "goods.tov", "--port", "1,2", "--password", "1234", "--yes"});
+  const ToolRun load =
+      Run({"goods", "load", "goods.tov", "--port", "1,2", "--password", "1234", "--yes", "--trace", "load.trace"});
   EXPECT_EQ(load.status, 0) << load.err;
+  for (const char* trace : {"load.trace.com1", "load.trace.com2"}) {
+    const auto text = ReadFile(folder.path() / trace);
+    ASSERT_TRUE(text) << trace;
+    EXPECT_NE(text->find("-> "), std::string::npos) << trace << ": one file per terminal, its frames in it";
+    EXPECT_EQ(text->find("1234"), std::string::npos) << trace << ": the password masked";
+  }
   EXPECT_TRUE(load.err.ends_with("lmk: терминалов: 2; выполнено: 2; не выполнено: 0\n")) << load.err;
   const ToolRun find = Run({"goods", "find", "--code", "17", "--port", "1,2", "--password", "1234"});
   EXPECT_EQ(find.status, 0) << find.err;

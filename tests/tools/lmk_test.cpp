@@ -100,8 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Find, LmkFailure,
     ::testing::Values(
-        Failure{"NothingOnThePorts", {"find", "--ports", "3,4"}, 6,
-                "lmk: " + kNowhere + " - порт пропущен\n"
+        // One port a row: ports are searched side by side, their news come in any order.
+        Failure{"NothingOnAPortThatLeadsNowhere", {"find", "--ports", "3"}, 6,
+                "lmk: " + kNowhere + " - порт пропущен\nlmk: ЛМК не найден\n"},
+        Failure{"NothingOnAPlainFile", {"find", "--ports", "4"}, 6,
                 "lmk: Ошибка инициализации порта: Com 4 (ports/com4): устройство не является последовательным портом - "
                 "порт пропущен\nlmk: ЛМК не найден\n"},
         Failure{"ARate", {"find", "--baud", "9600"}, 64, Usage("find", "find пробует все скорости: --baud не нужен")},
