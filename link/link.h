@@ -8,6 +8,7 @@
 #include "event_pump.h"
 #include "port.h"
 #include "result_codes.h"
+#include "wait_observer.h"
 
 namespace lmk {
 
@@ -43,6 +44,9 @@ class Link {
 
   FrameReceipt ReceiveFrame();
 
+  // Who hears of the waits' failed tries (a trace); nobody by default.
+  void SetWaitObserver(WaitObserver* observer) { observer_ = observer; }
+
   ResultCode AwaitAnswer();
   ResultCode AwaitStatus();
   ResultCode AwaitConfirmation();
@@ -68,13 +72,17 @@ class Link {
   FrameReceipt CollectCheckByte();
   // One try = one ReceiveFrame; pauses `pauseMs` after each failed try. True when a frame
   // was accepted.
-  bool Tries(int count, std::uint32_t pauseMs);
+  bool Tries(std::string_view wait, int count, std::uint32_t pauseMs);
+  void TryFailed(std::string_view wait, int number, int tries);
+  void NoAnswer(std::string_view wait, int tries);
+  void Aborted(std::string_view wait);
 
   Port& port_;
   EventPump& pump_;
   const int& abortFlag_;
   std::array<std::uint8_t, kReceiveBufferSize> buffer_{};
   int position_ = kReceiveIdle;
+  WaitObserver* observer_ = nullptr;
 };
 
 }  // namespace lmk

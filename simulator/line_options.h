@@ -9,4 +9,9 @@ namespace lmk::sim {
 // unpaced. Throws std::invalid_argument for a bad value.
 bool ParseLineOption(const std::string& option, const std::string& value, int& baud);
 
+// Takes `--line-baud value`: the terminal's own rate, at which alone it hears the program
+// and the program hears it (0: any rate). Throws std::invalid_argument for a rate the line
+// does not know.
+bool ParseLineRateOption(const std::string& option, const std::string& value, int& lineBaud);
+
 }  // namespace lmk::sim

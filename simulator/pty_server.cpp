@@ -13,6 +13,8 @@
 #include <chrono>
 #include <system_error>
 
+#include "line_rate.h"
+
 namespace lmk::sim {
 namespace {
 
@@ -146,10 +148,27 @@ std::optional<PtyServer::Clock::time_point> PtyServer::NextWake(const Terminal& 
   return wake;
 }
 
+bool PtyServer::RatesMatch() {
+  if (lineBaud_ == 0 && trace_ == nullptr) return true;
+  // The program sets its rate before it writes, and may set another at any time: the rate
+  // is read whenever bytes cross.
+  const int now = ProgramLineRate(master_.get());
+  if (now != programBaud_ && trace_ != nullptr) {
+    std::string note = "the program's port is at " + (now == 0 ? std::string("an unknown rate") : std::to_string(now) + " baud");
+    if (lineBaud_ != 0 && now != lineBaud_) note += ", not the terminal's " + std::to_string(lineBaud_) + ": garbage both ways";
+    trace_->Note(note);
+  }
+  programBaud_ = now;
+  return lineBaud_ == 0 || now == lineBaud_;
+}
+
 void PtyServer::ReadLine() {
   std::uint8_t buffer[256];
   const ssize_t n = ::read(master_.get(), buffer, sizeof buffer);
   if (n > 0) {
+    const std::span<std::uint8_t> heard(buffer, static_cast<std::size_t>(n));
+    if (!RatesMatch()) std::ranges::transform(heard, heard.begin(), Garbled);
+    if (trace_ != nullptr) trace_->Received(heard);
     // The program's write took no time: its bytes start over the line now.
     const Clock::time_point written = Clock::now();
     for (ssize_t i = 0; i < n; ++i) arriving_.push_back({fromProgram_.Send(written), buffer[i]});
@@ -187,8 +206,11 @@ void PtyServer::WriteDue(Terminal& terminal) {
     replying_.clear();
   }
   if (unsent_.empty()) return;
-  const ssize_t n = ::write(master_.get(), unsent_.data(), unsent_.size());
+  std::vector<std::uint8_t> crossing = unsent_;
+  if (!RatesMatch()) std::ranges::transform(crossing, crossing.begin(), Garbled);
+  const ssize_t n = ::write(master_.get(), crossing.data(), crossing.size());
   if (n > 0) {
+    if (trace_ != nullptr) trace_->Sent(std::span(unsent_).first(static_cast<std::size_t>(n)), true);
     unsent_.erase(unsent_.begin(), unsent_.begin() + n);
   } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
     ThrowErrno("write");

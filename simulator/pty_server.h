@@ -10,6 +10,7 @@
 #include "line_pacer.h"
 #include "stop_signals.h"
 #include "terminal.h"
+#include "trace_recorder.h"
 #include "unique_fd.h"
 
 namespace lmk::sim {
@@ -34,6 +35,11 @@ class PtyServer {
     fromProgram_ = LinePacer(baud);
     toProgram_ = LinePacer(baud);
   }
+  // The terminal's own rate (0: any): while the program's port is set to another, each
+  // byte crosses as garbage, both ways.
+  void SetLineBaud(int baud) { lineBaud_ = baud; }
+  // Shows the bytes as the terminal hears and sends them to `recorder` (nullptr: nowhere).
+  void SetTrace(trace::TraceRecorder* recorder) { trace_ = recorder; }
 
  private:
   using Clock = LinePacer::Clock;
@@ -52,6 +58,8 @@ class PtyServer {
   std::optional<Clock::time_point> NextWake(const Terminal& terminal) const;
   // When a reply byte due at `dueMs` became ready: not before the request that caused it.
   Clock::time_point ReadySince(std::uint32_t dueMs) const;
+  // Whether the program's port is at the terminal's rate now; a change goes to the trace.
+  bool RatesMatch();
 
   UniqueFd master_;
   std::string slavePath_;
@@ -63,6 +71,9 @@ class PtyServer {
   LinePacer fromProgram_;
   LinePacer toProgram_;
   Clock::time_point lastInput_{};
+  int lineBaud_ = 0;
+  int programBaud_ = -1;  // as last seen; -1: not yet looked at
+  trace::TraceRecorder* trace_ = nullptr;
 };
 
 // Milliseconds of the steady clock, wrapping like the terminal's stamps.

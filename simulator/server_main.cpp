@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "server_options.h"
 #include "stop_signals.h"
 #include "terminal.h"
+#include "trace_file.h"
+#include "trace_recorder.h"
 #include "variant_contents.h"
 
 namespace {
@@ -21,8 +25,18 @@ int Run(const lmk::sim::ServerOptions& options) {
   terminal.state() = lmk::sim::VariantState(options.variant, options.identity);
   lmk::sim::ApplyJournalOptions(options.journal, terminal, lmk::sim::SteadyNowMs());
   lmk::sim::ApplyGoodsOptions(options.goods, terminal);
+  std::unique_ptr<lmk::trace::TraceFile> traceFile;
+  std::optional<lmk::trace::TraceRecorder> recorder;
+  if (!options.trace.empty()) {
+    std::string error;
+    traceFile = lmk::trace::TraceFile::Create(options.trace, error);
+    if (!traceFile) throw std::runtime_error(error);
+    recorder.emplace(*traceFile, lmk::trace::TraceRecorder::Clock{}, lmk::trace::TraceRecorder::Side::kTerminal);
+  }
   lmk::sim::PtyServer server(options.folder, options.port);
   server.SetPacing(options.baud);
+  server.SetLineBaud(options.lineBaud);
+  if (recorder) server.SetTrace(&*recorder);
   std::cout << "ready " << server.slavePath() << std::endl;
   server.Serve(terminal, stop);
   return lmk::sim::FinishGoods(options.goods, terminal) ? 0 : 1;

@@ -83,6 +83,11 @@ constexpr OptionHelp kOptions[] = {
     {"Line:", "--baud RATE",
      "carries bytes both ways as a serial line at\nRATE does: 10 bits a byte, back to back\n(default 0: as fast as they come)"},
     {nullptr, "--pace-baud RATE", "the older name of --baud"},
+    {nullptr, "--line-baud RATE",
+     "answers only while the program's port is set to\nRATE; at any other rate the bytes arrive as\n"
+     "garbage both ways, as on a real line (default\n0: any rate)"},
+    {"Trace:", "--trace FILE",
+     "writes every frame as the terminal sees it to\nFILE (created anew, mode 0600, passwords\nmasked)"},
 };
 
 constexpr const char* kDescription =
@@ -123,6 +128,8 @@ bool ParseOwnOption(const std::string& option, const std::string& value, ServerO
     options.identity.mode = Number(option, value, 0, 999);
   } else if (option == "--variant") {
     options.variant = Number(option, value, 0, 99);
+  } else if (option == "--trace") {
+    options.trace = value;
   } else {
     return false;
   }
@@ -145,7 +152,8 @@ ServerOptions ParseServerOptions(const std::vector<std::string>& args) {
     if (!ParseOwnOption(option, value, options) &&
         !ParseJournalOption(option, value, options.journal) &&
         !ParseGoodsOption(option, value, options.goods) &&
-        !ParseLineOption(option, value, options.baud)) {
+        !ParseLineOption(option, value, options.baud) &&
+        !ParseLineRateOption(option, value, options.lineBaud)) {
       throw std::logic_error(option + " is listed but taken by no parser");
     }
   }

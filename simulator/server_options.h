@@ -23,6 +23,8 @@ struct ServerOptions {
   GoodsOptions goods;
   int variant = 0;  // other contents in every table; 0: factory contents
   int baud = 0;     // the line's rate both ways; 0: unpaced
+  int lineBaud = 0;  // the only rate the program is heard at; 0: any
+  std::filesystem::path trace;  // the exchange as the terminal sees it; empty: none
 };
 
 // Reads the command line (arguments after the program name). Throws std::invalid_argument

@@ -24,6 +24,10 @@ bool IsYes(const std::string& answer) {
 }  // namespace
 
 void ConsoleDialogs::ShowMessage(const std::string& text) {
+  if (hold_) {
+    held_.push_back(text);
+    return;
+  }
   PrintMessage(program_, TerminalText(text));
 }
 
@@ -32,23 +36,34 @@ bool ConsoleDialogs::Ask(const std::string& text, const std::string&) {
   if (isatty(STDIN_FILENO) != 1) {
     ShowMessage(text);
     PrintMessage(program_, "нет ответа без терминала: чтобы записать, укажите --yes");
+    declined_ = true;
     return false;
   }
   const TerminalLine answer =
       ReadTerminalLine(STDIN_FILENO, true, program_ + ": " + TerminalText(text) + " [y/N] ");
   if (answer.end != LineEnd::Line) std::fputs("\n", stderr);  // after the ^C or ^D
   interrupted_ = answer.end == LineEnd::Interrupted;
-  return answer.end == LineEnd::Line && IsYes(answer.text);
+  const bool yes = answer.end == LineEnd::Line && IsYes(answer.text);
+  declined_ = declined_ || !yes;
+  return yes;
+}
+
+void ConsoleDialogs::Release() {
+  hold_ = false;
+  for (const auto& text : held_) ShowMessage(text);
+  held_.clear();
 }
 
 void ConsoleDifferenceView::ShowDifferences(const std::vector<ConfigDifference>& differences) {
-  EraseProgressBar();
+  // In one write: several terminals may show theirs at once.
+  std::string text;
   for (const auto& d : differences) {
     const TableGroupRow* row = FindTableGroup(d.entry.group);
-    std::printf("[%s] %s: file %s, terminal %s\n", Cp1251ToUtf8(row->name).c_str(),
-                Cp1251ToUtf8(d.entry.caption).c_str(), QuotedValue(d.inFile).c_str(),
-                QuotedValue(d.inTerminal).c_str());
+    text += prefix_ + "[" + Cp1251ToUtf8(row->name) + "] " + Cp1251ToUtf8(d.entry.caption) + ": file " +
+            QuotedValue(d.inFile) + ", terminal " + QuotedValue(d.inTerminal) + "\n";
   }
+  EraseProgressBar();
+  std::fputs(text.c_str(), stdout);
   std::fflush(stdout);
 }
 

@@ -1,34 +1,36 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
+#include <optional>
 
+#include "event_pump.h"
 #include "progress.h"
 #include "terminal_progress.h"
 
 namespace lmk::tools {
 
-// The progress bar on stderr. Ctrl-C (or a termination request) raises the AbortFlag it
-// is given when the work next lets the front end run its events.
+// An operation's progress on the command line: the bar on stderr (for one terminal at a
+// time; with several, none), and long file work that runs the pump's events so that Ctrl-C
+// is heard.
 class ConsoleProgress : public Progress {
  public:
-  // The session's AbortFlag, once the session exists.
-  void RaiseOnStop(int& abortFlag) { abortFlag_ = &abortFlag; }
+  ConsoleProgress(EventPump& pump, bool bar) : pump_(pump) {
+    if (bar) bar_.emplace();
+  }
 
   void Doing(std::string_view) override {}
   void Reached(std::string_view, std::uint64_t done, std::uint64_t total) override {
-    bar_.Advanced(done, total);
+    if (bar_) bar_->Advanced(done, total);
   }
   void OfferAbort(bool) override {}
   void Waiting(bool) override {}
-  void Clear() override { bar_.Erase(); }
-  void KeepAlive() override {
-    if (abortFlag_ != nullptr && bar_.AbortRequested()) *abortFlag_ = 1;
+  void Clear() override {
+    if (bar_) bar_->Erase();
   }
+  void KeepAlive() override { pump_.ProcessEvents(); }
 
  private:
-  int* abortFlag_ = nullptr;
-  TerminalProgress bar_;
+  EventPump& pump_;
+  std::optional<TerminalProgress> bar_;
 };
 
 }  // namespace lmk::tools

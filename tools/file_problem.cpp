@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <vector>
 
 namespace lmk::tools {
@@ -91,7 +92,8 @@ std::string SystemReason(int error) {
     case EEXIST: return "файл уже существует";
     case ENAMETOOLONG: return "слишком длинное имя";
     case EIO: return "ошибка ввода-вывода";
-    default: return std::strerror(error);
+    // Safe where several terminals are served at once, as strerror is not.
+    default: return std::error_code(error, std::generic_category()).message();
   }
 }
 

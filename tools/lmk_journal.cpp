@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "journal_commands.h"
+#include "journal_file_commands.h"
 #include "lmk_version.h"
 #include "stop_signals.h"
 #include "tool_arguments.h"
@@ -12,6 +12,8 @@ namespace lmk::tools {
 namespace {
 
 constexpr const char* kProgram = "lmk-journal";
+// Ends with the program's own result code, as the window's.
+const JournalFileCommand kNames{kProgram, kProgram, [](int code) { return code; }};
 
 constexpr const char* kHelp = R"(Использование:
   lmk-journal convert JOURNAL [--output REPORT]
@@ -57,8 +59,8 @@ int Run(const std::vector<std::string>& arguments) {
     std::printf("lmk-journal %s\n", kVersion);
     return 0;
   }
-  if (command == "convert") return JournalConvert(kProgram, rest);
-  if (command == "summary") return JournalSummary(kProgram, rest);
+  if (command == "convert") return ConvertJournal(kNames, rest);
+  if (command == "summary") return SummariseShifts(kNames, rest);
   return UsageError(kProgram, "неизвестная команда " + command);
 }
 

@@ -1,14 +1,17 @@
 #include "stop_signals.h"
 
+#include <atomic>
 #include <csignal>
 
 namespace lmk::tools {
 
 namespace {
 
-volatile std::sig_atomic_t stopRequested = 0;
+// Lock-free, so the handler may set it; atomic, so every thread that serves a terminal sees it.
+std::atomic<int> stopRequested{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
-void NoteStop(int) { stopRequested = 1; }
+void NoteStop(int) { stopRequested.store(1); }
 
 }  // namespace
 
@@ -27,12 +30,8 @@ void CatchStopSignals() {
   sigprocmask(SIG_UNBLOCK, &stops, nullptr);
 }
 
-bool StopRequested() { return stopRequested != 0; }
+bool StopRequested() { return stopRequested.load() != 0; }
 
-bool TakeStopRequest() {
-  if (stopRequested == 0) return false;
-  stopRequested = 0;
-  return true;
-}
+bool TakeStopRequest() { return stopRequested.exchange(0) != 0; }
 
 }  // namespace lmk::tools

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 
 namespace lmk::trace {
 
@@ -15,7 +16,9 @@ namespace {
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 
 std::string Why(std::string_view what, const std::filesystem::path& path, int error) {
-  const char* reason = error == ELOOP ? "it is a symbolic link" : std::strerror(error);
+  // The error code's message is safe where several threads trace at once; strerror is not.
+  const std::string reason =
+      error == ELOOP ? "it is a symbolic link" : std::error_code(error, std::generic_category()).message();
   return std::string(what) + " the trace file " + path.string() + ": " + reason;
 }
 
@@ -23,9 +26,21 @@ std::string Why(std::string_view what, const std::filesystem::path& path, int er
 
 std::unique_ptr<TraceFile> TraceFile::Create(const std::filesystem::path& path, std::string& error,
                                              ErrorSink onWriteError) {
+  int errorNumber = 0;
+  auto file = Create(path, errorNumber, std::move(onWriteError));
+  if (file) {
+    error.clear();
+  } else {
+    error = Why("cannot create", path, errorNumber);
+  }
+  return file;
+}
+
+std::unique_ptr<TraceFile> TraceFile::Create(const std::filesystem::path& path, int& errorNumber,
+                                             ErrorSink onWriteError) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
   if (fd < 0) {
-    error = Why("cannot create", path, errno);
+    errorNumber = errno;
     return nullptr;
   }
   // The umask may have narrowed the mode of a new file, and an old file keeps its own.
@@ -34,11 +49,11 @@ std::unique_ptr<TraceFile> TraceFile::Create(const std::filesystem::path& path, 
                      (!S_ISREG(status.st_mode) || (status.st_mode & 07777) == kOwnerOnly ||
                       ::fchmod(fd, kOwnerOnly) == 0);
   if (!fixed) {
-    error = Why("cannot create", path, errno);
+    errorNumber = errno;
     ::close(fd);
     return nullptr;
   }
-  error.clear();
+  errorNumber = 0;
   return std::unique_ptr<TraceFile>(new TraceFile(fd, path, std::move(onWriteError)));
 }
 
@@ -73,6 +88,7 @@ void TraceFile::Flush() {
 
 void TraceFile::Fail(int error) {
   failed_ = true;
+  writeError_ = error;
   const std::string message = Why("cannot write", path_, error);
   if (onWriteError_) {
     onWriteError_(message);

@@ -19,6 +19,10 @@ class TraceFile {
   // is. nullptr with `error` set (UTF-8) when it cannot; nothing is then held.
   static std::unique_ptr<TraceFile> Create(const std::filesystem::path& path, std::string& error,
                                            ErrorSink onWriteError = {});
+  // The same, with the system's error number instead of the message (ELOOP: a symbolic
+  // link), for a front end that words the reason itself.
+  static std::unique_ptr<TraceFile> Create(const std::filesystem::path& path, int& errorNumber,
+                                           ErrorSink onWriteError = {});
   ~TraceFile();
   TraceFile(const TraceFile&) = delete;
   TraceFile& operator=(const TraceFile&) = delete;
@@ -28,6 +32,8 @@ class TraceFile {
   // Writes out what the buffer holds.
   void Flush();
   bool failed() const { return failed_; }
+  // The system's error number of the failed write; 0 while none failed.
+  int writeError() const { return writeError_; }
 
  private:
   TraceFile(int fd, std::filesystem::path path, ErrorSink onWriteError);
@@ -38,6 +44,7 @@ class TraceFile {
   ErrorSink onWriteError_;
   std::string buffer_;
   bool failed_ = false;
+  int writeError_ = 0;
 };
 
 }  // namespace lmk::trace

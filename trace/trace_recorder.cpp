@@ -60,10 +60,10 @@ std::string StartedAt() {
 
 }  // namespace
 
-TraceRecorder::TraceRecorder(TraceFile& file, Clock clock)
-    : file_(file), clock_(clock ? std::move(clock) : Clock(SteadyMs)), start_(clock_()) {
-  Write("# trace started " + StartedAt() +
-        "; ms since then, -> to the terminal, <- from the terminal, -- events; passwords masked");
+TraceRecorder::TraceRecorder(TraceFile& file, Clock clock, Side side)
+    : file_(file), clock_(clock ? std::move(clock) : Clock(SteadyMs)), side_(side), start_(clock_()) {
+  Write(std::string(side_ == Side::kTerminal ? "# trace of the terminal's side started " : "# trace started ") +
+        StartedAt() + "; ms since then, -> to the terminal, <- from the terminal, -- events; passwords masked");
 }
 
 TraceRecorder::~TraceRecorder() {
@@ -74,15 +74,31 @@ TraceRecorder::~TraceRecorder() {
 }
 
 void TraceRecorder::Sent(std::span<const std::uint8_t> bytes, bool written) {
+  if (side_ == Side::kProgram) {
+    FromProgram(bytes);
+  } else {
+    Feed(Direction::kFromTerminal, bytes);
+  }
+  if (!written) Event("the line did not take the " + Bytes(bytes.size()) + " above");
+}
+
+void TraceRecorder::Received(std::uint8_t byte) { Received(std::span(&byte, 1)); }
+
+void TraceRecorder::Received(std::span<const std::uint8_t> bytes) {
+  if (side_ == Side::kTerminal) {
+    FromProgram(bytes);
+  } else {
+    Feed(Direction::kFromTerminal, bytes);
+  }
+}
+
+void TraceRecorder::FromProgram(std::span<const std::uint8_t> bytes) {
   // Only the dump's echo writes single bytes, and never inside a frame.
   const bool echo = bytes.size() == 1 && !splitters_[Index(Direction::kToTerminal)].InFrame();
   if (echo && !streaming_) StartStream();
   if (!echo && streaming_) EndStream();
   Feed(Direction::kToTerminal, bytes);
-  if (!written) Event("the line did not take the " + Bytes(bytes.size()) + " above");
 }
-
-void TraceRecorder::Received(std::uint8_t byte) { Feed(Direction::kFromTerminal, std::span(&byte, 1)); }
 
 void TraceRecorder::Silence() {
   if (streaming_) return;
@@ -104,6 +120,8 @@ void TraceRecorder::PortClosed() {
   EndPieces();
   Event("port closed");
 }
+
+void TraceRecorder::Note(std::string_view text) { Event(text); }
 
 void TraceRecorder::OnEmptyTry(std::string_view wait, int number, int tries) {
   // The tries of one phase share a line, written when anything else happens.

@@ -23,22 +23,30 @@ class TraceRecorder : public WaitObserver {
  public:
   // Milliseconds of any steady origin.
   using Clock = std::function<std::uint64_t()>;
+  // Whose end of the line writes the trace: the program's, whose writes go to the terminal,
+  // or the terminal's (the simulator), whose writes go to the program. The arrows read the
+  // same either way.
+  enum class Side { kProgram, kTerminal };
 
   // `clock` defaults to the system's steady clock.
-  explicit TraceRecorder(TraceFile& file, Clock clock = {});
+  explicit TraceRecorder(TraceFile& file, Clock clock = {}, Side side = Side::kProgram);
   // Writes out what is still pending.
   ~TraceRecorder() override;
   TraceRecorder(const TraceRecorder&) = delete;
   TraceRecorder& operator=(const TraceRecorder&) = delete;
 
-  // `written` false: the line did not take the bytes.
+  // This side's bytes, written in one piece; `written` false: the line did not take them.
   void Sent(std::span<const std::uint8_t> bytes, bool written);
   void Received(std::uint8_t byte);
+  // The other side's bytes, read in one piece.
+  void Received(std::span<const std::uint8_t> bytes);
   // A read that found nothing within its timeout.
   void Silence();
   void PortOpened(std::string_view port, int baud);
   void PortNotOpened(std::string_view port, int baud, std::string_view why);
   void PortClosed();
+  // An event the front end tells of.
+  void Note(std::string_view text);
 
   void OnEmptyTry(std::string_view wait, int number, int tries) override;
   void OnNoAnswer(std::string_view wait, int tries) override;
@@ -58,6 +66,8 @@ class TraceRecorder : public WaitObserver {
     std::uint64_t atMs = 0;  // when the last of them failed
   };
 
+  // The program's bytes, given in one piece: its echo of the ROM dump writes them singly.
+  void FromProgram(std::span<const std::uint8_t> bytes);
   void Feed(Direction direction, std::span<const std::uint8_t> bytes);
   void Show(Direction direction, std::vector<LinePiece>& pieces);
   void StartStream();
@@ -73,6 +83,7 @@ class TraceRecorder : public WaitObserver {
 
   TraceFile& file_;
   Clock clock_;
+  Side side_;
   std::uint64_t start_;
   std::array<FrameSplitter, 2> splitters_;
   std::string lastRequest_;

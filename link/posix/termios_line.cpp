@@ -172,6 +172,12 @@ std::uint32_t WriteBoundMs(std::size_t count, int baud, std::uint32_t baseMs) {
 TermiosLine::TermiosLine(std::filesystem::path folder, std::uint32_t writeBaseMs)
     : folder_(std::move(folder)), writeBaseMs_(writeBaseMs) {}
 
+std::unique_ptr<TermiosLine> TermiosLine::OnDevice(std::filesystem::path device) {
+  auto line = std::make_unique<TermiosLine>();
+  line->device_ = std::move(device);
+  return line;
+}
+
 int TermiosLine::Open(int port, int baud) {
   Close();
   const LineOpening opened = OpenDevice(port, baud);
@@ -180,7 +186,7 @@ int TermiosLine::Open(int port, int baud) {
 }
 
 LineOpening TermiosLine::OpenDevice(int port, int baud) {
-  const std::filesystem::path device = PortDevice(port, folder_);
+  const std::filesystem::path device = device_.empty() ? PortDevice(port, folder_) : device_;
   if (device.empty()) return {3, PortFailure::kNoPortChosen};
   // Non-blocking, so that a missing carrier cannot hang the open; reads and writes poll.
   Tty tty(::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));

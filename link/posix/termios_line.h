@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -31,6 +32,8 @@ class TermiosLine : public SerialLine {
   // the fixed part of the write bound.
   explicit TermiosLine(std::filesystem::path folder = {},
                        std::uint32_t writeBaseMs = kWriteBoundBaseMs);
+  // A line on `device` whatever the port's number.
+  static std::unique_ptr<TermiosLine> OnDevice(std::filesystem::path device);
   ~TermiosLine() override = default;
   TermiosLine(const TermiosLine&) = delete;
   TermiosLine& operator=(const TermiosLine&) = delete;
@@ -72,6 +75,7 @@ class TermiosLine : public SerialLine {
   LineOpening OpenDevice(int port, int baud);
 
   std::filesystem::path folder_;
+  std::filesystem::path device_;  // empty: the port's device in folder_
   std::uint32_t writeBaseMs_;
   Tty tty_;
   int baud_ = 0;
