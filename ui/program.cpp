@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include <QApplication>
@@ -9,6 +10,9 @@
 #include "program_options.h"
 #include "qt_translations.h"
 #include "system_line.h"
+#include "trace_file.h"
+#include "trace_recorder.h"
+#include "traced_line.h"
 
 namespace lmk::ui {
 
@@ -39,15 +43,36 @@ Program::Program(SerialLine& line, QtDialogs& dialogs, const StartupOptions& opt
 Program::~Program() { window_.reset(); }
 
 int RunProgram(int argc, char* argv[]) {
-  if (const auto status = AnswerProgramQuestion(argc, argv, stdout, stderr)) return *status;
+  std::filesystem::path tracePath;
+  if (const auto status = AnswerProgramQuestion(argc, argv, stdout, stderr, &tracePath)) {
+    return *status;
+  }
+  // The trace file is made before any window, so a refusal is told on the terminal.
+  std::unique_ptr<trace::TraceFile> traceFile;
+  if (!tracePath.empty()) {
+    std::string reason;
+    traceFile = trace::TraceFile::Create(tracePath, reason);
+    if (!traceFile) {
+      std::fprintf(stderr, "lmk-service: %s\n", reason.c_str());
+      return 1;
+    }
+  }
   QApplication app(argc, argv);
   InstallRussianQtTexts(app);
-  const auto line = MakeSystemLine();
+  const auto systemLine = MakeSystemLine();
+  std::optional<trace::TraceRecorder> recorder;
+  std::optional<trace::TracedLine> tracedLine;
+  if (traceFile) {
+    recorder.emplace(*traceFile);
+    tracedLine.emplace(*systemLine, *recorder);
+  }
+  SerialLine& line = tracedLine ? static_cast<SerialLine&>(*tracedLine) : *systemLine;
   QtDialogs dialogs;
   std::error_code error;
   std::filesystem::path folder = std::filesystem::current_path(error);
   if (error) folder = ".";
-  const Program program(*line, dialogs, {.currentFolder = folder});
+  Program program(line, dialogs, {.currentFolder = folder});
+  if (recorder) program.service().link.SetWaitObserver(&*recorder);
   return QApplication::exec();
 }
 

@@ -27,6 +27,10 @@ current folder. Com N is the entry ports/comN of that folder when there is one
 Options:
   --help     show this text and exit
   --version  show the version and exit
+  --trace FILE
+             write every frame of the exchange to FILE, decoded, with its time
+             and the waits' tries; FILE is created anew, readable by its owner
+             alone, with the passwords masked
 Qt's own options (-platform, -style, ...) are accepted as by every Qt program;
 any other argument is refused with status 64.
 )";
@@ -64,7 +68,7 @@ int UsageError(std::FILE* err, const std::string& reason) {
 }  // namespace
 
 std::optional<int> AnswerProgramQuestion(int argc, const char* const* argv, std::FILE* out,
-                                         std::FILE* err) {
+                                         std::FILE* err, std::filesystem::path* trace) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help" || argument == "-h") {
@@ -78,6 +82,13 @@ std::optional<int> AnswerProgramQuestion(int argc, const char* const* argv, std:
     const auto name = OptionName(argument);
     if (!name) return UsageError(err, "unexpected argument " + std::string(argument));
     const bool withValue = argument.find('=') != std::string_view::npos;
+    if (argument.starts_with("--trace") && *name == "trace") {
+      const std::string_view file =
+          withValue ? argument.substr(argument.find('=') + 1) : (i + 1 < argc ? argv[++i] : "");
+      if (file.empty()) return UsageError(err, "--trace needs a file");
+      if (trace != nullptr) *trace = std::filesystem::path(file);
+      continue;
+    }
     if (Contains(kQtFlags, *name) && !withValue) continue;
     if (!Contains(kQtOptionsWithValue, *name)) {
       return UsageError(err, "unknown option " + std::string(argument));

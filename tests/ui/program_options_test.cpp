@@ -92,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
                     QuestionCase{{"-V"}, 64, "", "lmk-service: unknown option -V"},
                     QuestionCase{{"-reverse=1"}, 64, "", "lmk-service: unknown option -reverse=1"},
                     QuestionCase{{"-platform"}, 64, "", "lmk-service: -platform needs a value"},
-                    QuestionCase{{"journal.lmk"}, 64, "", "lmk-service: unexpected argument journal.lmk"}));
+                    QuestionCase{{"journal.lmk"}, 64, "", "lmk-service: unexpected argument journal.lmk"},
+                    QuestionCase{{"--trace", "t.log"}, std::nullopt, "", ""},
+                    QuestionCase{{"--trace=t.log", "-platform", "offscreen"}, std::nullopt, "", ""},
+                    QuestionCase{{"--trace"}, 64, "", "lmk-service: --trace needs a file"},
+                    QuestionCase{{"--trace="}, 64, "", "lmk-service: --trace needs a file"}));
 
 TEST(ProgramQuestionTest, VersionIsTheWholeLineAndHelpIsUtf8) {
   EXPECT_EQ(Ask({"--version"}).printed, std::string("lmk-service ") + kVersion + "\n");

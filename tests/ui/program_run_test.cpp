@@ -64,6 +64,26 @@ INSTANTIATE_TEST_SUITE_P(
                              std::nullopt}),
     [](const testing::TestParamInfo<ExitCase>& c) { return c.param.name; });
 
+// The window's trace is created anew for its owner alone, and the start-up's opening of
+// Com 1 is in it.
+TEST(ProgramRunTest, TraceFileIsTheOwnersAlone) {
+  TempDir folder;
+  const auto work = folder.path() / "work";
+  std::filesystem::create_directories(work / "ports");
+  PseudoTerminal device;
+  std::filesystem::create_symlink(device.slave(), work / "ports" / "com1");
+  const auto trace = work / "exchange.trace";
+  { std::ofstream(trace) << "an earlier trace"; }
+  std::filesystem::permissions(trace, std::filesystem::perms(0644));
+
+  const ToolRun run = RunTool(LMK_EXIT_ROBOT_PATH, {"--trace", trace.string()}, work);
+
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(std::filesystem::status(trace).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(ReadBytes(trace)->find("an earlier trace"), std::string::npos);
+}
+
 // Unknown arguments are refused before Qt looks for a display.
 TEST(ProgramRunTest, AnUnknownOptionWithoutADisplayIsAUsageError) {
   TempDir folder;
