@@ -25,7 +25,7 @@
 #include "terminal_runner.h"
 #include "tool_arguments.h"
 #include "tool_output.h"
-#include "window_terminal.h"
+#include "session_terminal.h"
 
 namespace lmk::tools {
 namespace {
@@ -98,19 +98,12 @@ int ExitStatusOf(CopyEnd end) {
   return kExitEntryFailed;
 }
 
-// One terminal's share of the job: connected through the window's model, then copied on a
-// session of its own that reports to the bar (none when several terminals share the screen).
+// One terminal's share of the job; the bar only for a terminal served alone.
 int CopyOn(const Job& job, const PortPlace& place, const std::string& program, const std::string& password,
            bool alone, trace::TraceFile* trace) {
-  WindowTerminal terminal(place, job.baud, program, job.yes, alone, trace);
-  if (!terminal.Connect(password)) return kExitNoConnection;
-  ConsoleProgress progress(terminal.pump(), alone);
-  Session session(terminal.line(), terminal.pump(), terminal.dialogs(), progress);
-  session.RegisterModel = terminal.service().session.RegisterModel;
-  session.RegisterMode = terminal.service().session.RegisterMode;
-  terminal.Trace(session.link);
-  terminal.pump().Watch(session.AbortFlag);
-  if (!terminal.OpenPort(session.port)) return kExitNoConnection;
+  SessionTerminal terminal(place, job.baud, program, job.yes, alone, trace);
+  if (!terminal.Connect(password) || !terminal.OpenPort()) return kExitNoConnection;
+  Session& session = terminal.session();
   PortGuard guard(session.port);
   ConsoleDifferenceView view(alone ? std::string() : PlaceName(place) + ": ");
   CopyOutcome outcome;

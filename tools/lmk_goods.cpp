@@ -30,7 +30,7 @@
 #include "terminal_text.h"
 #include "terminal_runner.h"
 #include "tool_arguments.h"
-#include "window_terminal.h"
+#include "session_terminal.h"
 
 namespace lmk::tools {
 namespace {
@@ -175,7 +175,7 @@ std::optional<GoodsJob> ParseJob(const std::vector<std::string>& arguments, std:
   return job;
 }
 
-int StatusOf(WindowTerminal& terminal, const Session& session, int code) {
+int StatusOf(SessionTerminal& terminal, const Session& session, int code) {
   if (code == kAborted || terminal.dialogs().Interrupted() || session.AbortFlag == 1) return kExitInterrupted;
   if (code == kOk) return kExitDone;
   if (terminal.dialogs().Declined()) return kExitDeclined;
@@ -184,16 +184,9 @@ int StatusOf(WindowTerminal& terminal, const Session& session, int code) {
 
 int RunOn(const GoodsJob& job, const PortPlace& place, const std::string& password, bool alone,
           trace::TraceFile* trace) {
-  WindowTerminal terminal(place, job.baud, kLmk, job.yes, alone, trace);
-  terminal.HearCtrlC();
-  if (!terminal.Connect(password)) return kExitNoConnection;
-  ConsoleProgress progress(terminal.pump(), alone);
-  Session session(terminal.line(), terminal.pump(), terminal.dialogs(), progress);
-  session.RegisterModel = terminal.service().session.RegisterModel;
-  session.RegisterMode = terminal.service().session.RegisterMode;
-  terminal.Trace(session.link);
-  terminal.pump().Watch(session.AbortFlag);
-  if (!terminal.OpenPort(session.port)) return kExitNoConnection;
+  SessionTerminal terminal(place, job.baud, kLmk, job.yes, alone, trace);
+  if (!terminal.Connect(password) || !terminal.OpenPort()) return kExitNoConnection;
+  Session& session = terminal.session();
   PortGuard guard(session.port);
   // A late reply of an earlier exchange must not pair with this operation's first request.
   session.link.DrainLine();

@@ -32,7 +32,7 @@
 #include "terminal_runner.h"
 #include "tool_arguments.h"
 #include "unload_journal.h"
-#include "window_terminal.h"
+#include "session_terminal.h"
 
 namespace lmk::tools {
 
@@ -129,7 +129,7 @@ std::optional<JournalJob> ParseJob(const std::vector<std::string>& arguments, st
   return job;
 }
 
-int StatusOf(WindowTerminal& terminal, const Session& session, int code) {
+int StatusOf(SessionTerminal& terminal, const Session& session, int code) {
   if (code == kAborted || terminal.dialogs().Interrupted() || session.AbortFlag == 1) return kExitInterrupted;
   if (code == kOk) return kExitDone;
   if (terminal.dialogs().Declined()) return kExitDeclined;
@@ -138,16 +138,9 @@ int StatusOf(WindowTerminal& terminal, const Session& session, int code) {
 
 int RunOn(const JournalJob& job, const PortPlace& place, const std::string& password, bool alone,
           trace::TraceFile* trace) {
-  WindowTerminal terminal(place, job.baud, kLmk, job.yes, alone, trace);
-  terminal.HearCtrlC();
-  if (!terminal.Connect(password)) return kExitNoConnection;
-  ConsoleProgress progress(terminal.pump(), alone);
-  Session session(terminal.line(), terminal.pump(), terminal.dialogs(), progress);
-  session.RegisterModel = terminal.service().session.RegisterModel;
-  session.RegisterMode = terminal.service().session.RegisterMode;
-  terminal.Trace(session.link);
-  terminal.pump().Watch(session.AbortFlag);
-  if (!terminal.OpenPort(session.port)) return kExitNoConnection;
+  SessionTerminal terminal(place, job.baud, kLmk, job.yes, alone, trace);
+  if (!terminal.Connect(password) || !terminal.OpenPort()) return kExitNoConnection;
+  Session& session = terminal.session();
   PortGuard guard(session.port);
   session.link.DrainLine();
   const Outcome outcome = RunJournalAction(session, job, alone ? std::string() : PlaceName(place) + ": ");

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "console_dialogs.h"
+#include "console_progress.h"
 #include "port_options.h"
 #include "serial_line.h"
-#include "service.h"
+#include "session.h"
 #include "stop_pump.h"
 #include "trace_file.h"
 #include "trace_recorder.h"
@@ -18,35 +19,25 @@
 
 namespace lmk::tools {
 
-// One terminal served through the window's model, as lmk-config does and the features that
-// still work on it need: the system's line on the place, a pump that sleeps, the boxes on the
-// command line, "Установить связь" with the password.
-class WindowTerminal {
+// One terminal served from a shell: the system's line on the place (traced when asked), a
+// pump that sleeps and hears Ctrl-C as "Прервать", the boxes on the command line, the bar
+// (for a terminal served alone), and the session the features work on.
+class SessionTerminal {
  public:
   // `program` goes before every message: the terminal's name follows it when not `alone`.
   // `trace`: where its exchange is traced, the waits' tries too; nullptr: nowhere.
-  WindowTerminal(const PortPlace& place, int baud, const std::string& program, bool yes, bool alone,
-                 trace::TraceFile* trace = nullptr);
-  WindowTerminal(const WindowTerminal&) = delete;
-  WindowTerminal& operator=(const WindowTerminal&) = delete;
+  SessionTerminal(const PortPlace& place, int baud, const std::string& program, bool yes, bool alone,
+                  trace::TraceFile* trace = nullptr);
+  SessionTerminal(const SessionTerminal&) = delete;
+  SessionTerminal& operator=(const SessionTerminal&) = delete;
 
-  // Connects with the password; a failure is told (a port's with its device and reason).
+  // The identification with the password, as "Установить связь" makes it; a failed exchange
+  // is told, a port's failure with its device and reason.
   bool Connect(const std::string& password);
   // Opens the port for an action; closed by PortGuard.
-  bool OpenPort() { return OpenPort(service_.port); }
-  // The same for `port`, a session of its own on this terminal's line.
-  bool OpenPort(Port& port);
-  // The line and pump, for a session of the terminal's own beside the window's model; its
-  // waits traced as the model's are.
-  SerialLine& line() { return *used_; }
-  StopPump& pump() { return pump_; }
-  void Trace(Link& link) {
-    if (recorder_) link.SetWaitObserver(&*recorder_);
-  }
-  // Ctrl-C raises the session's AbortFlag as "Прервать" does.
-  void HearCtrlC() { pump_.Watch(service_.session.AbortFlag); }
+  bool OpenPort();
 
-  Service& service() { return service_; }
+  Session& session() { return session_; }
   ConsoleDialogs& dialogs() { return dialogs_; }
   const PortPlace& place() const { return place_; }
   bool alone() const { return alone_; }
@@ -64,10 +55,10 @@ class WindowTerminal {
   std::unique_ptr<SerialLine> line_;
   std::optional<trace::TraceRecorder> recorder_;
   std::optional<trace::TracedLine> traced_;
-  SerialLine* used_ = nullptr;
   StopPump pump_;
   ConsoleDialogs dialogs_;
-  Service service_;
+  ConsoleProgress progress_;
+  Session session_;
 };
 
 // Runs `work` for each place: alone on this thread, or each on a thread of its own, its end

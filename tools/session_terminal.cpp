@@ -1,63 +1,55 @@
-#include "window_terminal.h"
+#include "session_terminal.h"
 
 #include <algorithm>
 #include <thread>
 
 #include "cp1251.h"
 #include "exit_status.h"
-#include "form_controls.h"
-#include "handlers.h"
+#include "identification.h"
+#include "port.h"
 #include "result_messages.h"
 #include "stop_signals.h"
 #include "system_line.h"
 #include "terminal_text.h"
-#include "value_field.h"
+#include "unless_thrown.h"
 
 namespace lmk::tools {
 
-WindowTerminal::WindowTerminal(const PortPlace& place, int baud, const std::string& program, bool yes, bool alone,
-                               trace::TraceFile* trace)
+SessionTerminal::SessionTerminal(const PortPlace& place, int baud, const std::string& program, bool yes,
+                                 bool alone, trace::TraceFile* trace)
     : place_(place), baud_(baud), program_(alone ? program : program + ": " + PlaceName(place)), alone_(alone),
       line_(place.port == 0 ? MakeDeviceLine(place.device) : MakeSystemLine()), dialogs_(program_, yes),
-      service_(Line(trace), pump_, dialogs_) {
-  if (recorder_) service_.link.SetWaitObserver(&*recorder_);
+      progress_(pump_, alone), session_(Line(trace), pump_, dialogs_, progress_) {
+  if (recorder_) session_.link.SetWaitObserver(&*recorder_);
+  pump_.Watch(session_.AbortFlag);
 }
 
-SerialLine& WindowTerminal::Line(trace::TraceFile* trace) {
-  used_ = line_.get();
-  if (trace == nullptr) return *used_;
+SerialLine& SessionTerminal::Line(trace::TraceFile* trace) {
+  if (trace == nullptr) return *line_;
   recorder_.emplace(*trace);
   traced_.emplace(*line_, *recorder_, [this](int) { return PlaceDevice(place_); });
-  used_ = &*traced_;
-  return *used_;
+  return *traced_;
 }
 
-void WindowTerminal::Say(const std::string& utf8Text) const { PrintMessage(program_, utf8Text); }
+void SessionTerminal::Say(const std::string& utf8Text) const { PrintMessage(program_, utf8Text); }
 
-void WindowTerminal::PortFailed(PortFailure failure) const {
+void SessionTerminal::PortFailed(PortFailure failure) const {
   // The place is named once: alone after the window's message, else already before it.
   Say(alone_ ? PortFailureLine(failure, place_, baud_)
              : Cp1251ToUtf8(PortFailureMessage()) + ": " + PortFailureReason(failure, baud_));
 }
 
-bool WindowTerminal::Connect(const std::string& password) {
-  service_.state.PortTable[1] = static_cast<std::uint8_t>(Port());
-  service_.state.PortPosition = 1;
-  service_.state.BaudRate = baud_;
-  Edit1Change(service_, password);
-  dialogs_.Hold(true);
-  BitBtn2Click(service_);
-  const bool connected = (service_.form.*kGroupList).visible;
-  const PortFailure failure = service_.port.LastFailure();
-  if (connected || failure != PortFailure::kNone) dialogs_.Forget();
-  dialogs_.Release();
-  if (!connected && failure != PortFailure::kNone) PortFailed(failure);
-  return connected;
+bool SessionTerminal::Connect(const std::string& password) {
+  if (!OpenPort()) return false;
+  PortGuard guard(session_.port);
+  const ResultCode result = UnlessThrown([&] { return Identify(session_, password).result; }, kInternalError);
+  if (IsExchangeFailure(result)) Say(TerminalText(*ResultMessage(result)));
+  return result == kOk;
 }
 
-bool WindowTerminal::OpenPort(lmk::Port& port) {
-  if (port.OpenPort(Port(), baud_) == kPortOpened) return true;
-  PortFailed(port.LastFailure());
+bool SessionTerminal::OpenPort() {
+  if (session_.port.OpenPort(Port(), baud_) == kPortOpened) return true;
+  PortFailed(session_.port.LastFailure());
   return false;
 }
 
