@@ -1,7 +1,10 @@
 #include "group_entries.h"
 
 #include "config_entries.h"
-#include "cp1251.h"
+#include "dump_entries.h"
+#include "goods_entries.h"
+#include "journal_entries.h"
+#include "report_entries.h"
 #include "table_entries.h"
 #include "table_groups.h"
 
@@ -15,9 +18,11 @@ std::vector<std::string> TableCaptions(int group, int model) {
   return captions;
 }
 
-std::vector<std::string> CopyCaptions() {
+// The captions of a feature's entries, in the order the list shows them.
+template <typename Entries>
+std::vector<std::string> Captions(const Entries& entries) {
   std::vector<std::string> captions;
-  for (const auto& entry : ConfigCopyEntries()) captions.push_back(entry.caption);
+  for (const auto& entry : entries) captions.emplace_back(entry.caption);
   return captions;
 }
 
@@ -25,25 +30,11 @@ std::vector<std::string> CopyCaptions() {
 
 std::vector<std::string> GroupEntries(int group, int registerModel) {
   switch (group) {
-    case kGoodsOperations:
-      return {cp1251("1.Загрузить БД товаров полностью"),
-              cp1251("2.Загрузить БД частично (по ном.зап.)"),
-              cp1251("3.Добавить одну запись"),
-              cp1251("4.Запись по коду"),
-              cp1251("5.Запись по номеру"),
-              cp1251("6.Выгрузить БД товаров"),
-              cp1251("7.Очистить БД товаров")};
-    case kJournalOperations:
-      return {cp1251("1.Выгрузить ЭЖ полностью"), cp1251("2.Выгрузить ЭЖ частично (по ном.зап.)"),
-              cp1251("3.Найти чек по его номеру"), cp1251("4.Выгрузить чек по его номеру"),
-              cp1251("5.Очистить ЭЖ")};
-    case kRomDump:
-      return {cp1251("Считывание")};
-    case kFileOperations:
-      return {cp1251("1.Преобразовать ЭЖ в формат Стелла"),
-              cp1251("2.Сформир.общий отчет в формате Стелла")};
-    case kConfigCopy:
-      return CopyCaptions();
+    case kGoodsOperations: return Captions(GoodsEntries());
+    case kJournalOperations: return Captions(JournalEntries());
+    case kRomDump: return Captions(DumpEntries());
+    case kFileOperations: return Captions(ReportEntries());
+    case kConfigCopy: return Captions(ConfigCopyEntries());
     default:
       return TableCaptions(group, registerModel);
   }
