@@ -5,6 +5,7 @@
 
 #include "config_command.h"
 #include "exit_status.h"
+#include "lmk_help.h"
 #include "lmk_version.h"
 #include "port_options.h"
 #include "stop_signals.h"
@@ -40,18 +41,7 @@ restore   Сравнивает, выводит различия, спрашив�
 N - порт 1..16: ports/comN в текущей папке, если есть, иначе встроенное
 устройство с этим номером.
 B - скорость, одна из: )" +
-         BaudRateList() + R"(
-
-Пароль ЛМК (до 8 цифр) берётся первый указанный из:
-  --password P          в командной строке (его видят все пользователи
-                        в списке процессов)
-  --password-file PASSFILE
-                        первая строка файла; файл должен быть доступен
-                        только владельцу (chmod 600 PASSFILE)
-  LMK_PASSWORD          переменная окружения
-  запрос "Пароль ЛМК: " без эха, когда stdin - терминал
---password и --password-file вместе не указываются.
-
+         BaudRateList() + "\n\n" + PasswordHelp() + R"(
 FILE - текст UTF-8: заголовок на группу, строка на настройку
 `caption = "value"`, значения в двойных кавычках с экранированием \" \\
 и \xNN.

@@ -175,13 +175,6 @@ std::optional<GoodsJob> ParseJob(const std::vector<std::string>& arguments, std:
   return job;
 }
 
-int StatusOf(SessionTerminal& terminal, const Session& session, int code) {
-  if (code == kAborted || terminal.dialogs().Interrupted() || session.AbortFlag == 1) return kExitInterrupted;
-  if (code == kOk) return kExitDone;
-  if (terminal.dialogs().Declined()) return kExitDeclined;
-  return kExitEntryFailed;
-}
-
 int RunOn(const GoodsJob& job, const PortPlace& place, const std::string& password, bool alone,
           trace::TraceFile* trace) {
   SessionTerminal terminal(place, job.baud, kLmk, job.yes, alone, trace);
@@ -210,7 +203,7 @@ int RunOn(const GoodsJob& job, const PortPlace& place, const std::string& passwo
     }
   }
   Tell(session.talk, outcome);
-  return StatusOf(terminal, session, outcome.code);
+  return terminal.ExitStatusOf(outcome.code);
 }
 
 int Run(const std::vector<std::string>& arguments) {

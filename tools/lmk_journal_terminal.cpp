@@ -129,13 +129,6 @@ std::optional<JournalJob> ParseJob(const std::vector<std::string>& arguments, st
   return job;
 }
 
-int StatusOf(SessionTerminal& terminal, const Session& session, int code) {
-  if (code == kAborted || terminal.dialogs().Interrupted() || session.AbortFlag == 1) return kExitInterrupted;
-  if (code == kOk) return kExitDone;
-  if (terminal.dialogs().Declined()) return kExitDeclined;
-  return kExitEntryFailed;
-}
-
 int RunOn(const JournalJob& job, const PortPlace& place, const std::string& password, bool alone,
           trace::TraceFile* trace) {
   SessionTerminal terminal(place, job.baud, kLmk, job.yes, alone, trace);
@@ -147,7 +140,7 @@ int RunOn(const JournalJob& job, const PortPlace& place, const std::string& pass
   // The operation's own messages came first; the code's follows, as in the window.
   if (!outcome.message.empty()) session.talk.ShowMessage(outcome.message);
   if (const auto text = ResultMessage(outcome.code)) session.talk.ShowMessage(*text);
-  return StatusOf(terminal, session, outcome.code);
+  return terminal.ExitStatusOf(outcome.code);
 }
 
 }  // namespace

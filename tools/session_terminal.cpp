@@ -53,6 +53,13 @@ bool SessionTerminal::OpenPort() {
   return false;
 }
 
+int SessionTerminal::ExitStatusOf(int code) const {
+  if (code == kAborted || dialogs_.Interrupted() || session_.AbortFlag == 1) return kExitInterrupted;
+  if (code == kOk) return kExitDone;
+  if (dialogs_.Declined()) return kExitDeclined;
+  return kExitEntryFailed;
+}
+
 int RunOnPlaces(const std::string& program, const std::vector<PortPlace>& places,
                 const std::function<int(std::size_t index, bool alone)>& work) {
   if (places.size() == 1) return work(0, true);

@@ -36,6 +36,9 @@ class SessionTerminal {
   bool Connect(const std::string& password);
   // Opens the port for an action; closed by PortGuard.
   bool OpenPort();
+  // lmk's exit status for an operation that ended with `code`: interrupted (Ctrl-C, at a
+  // question too), done, declined at a question, or failed.
+  int ExitStatusOf(int code) const;
 
   Session& session() { return session_; }
   ConsoleDialogs& dialogs() { return dialogs_; }
