@@ -19,7 +19,7 @@ files=(usr/share/applications/lmk-service.desktop
        usr/share/metainfo/org.lmk_service.lmk_service.metainfo.xml
        usr/share/icons/hicolor/scalable/apps/lmk-service.svg
        "$doc"/README.md "$doc"/docs/guide.md "$doc"/docs/copy-group.png "$doc"/copyright "$doc"/changelog.gz
-       usr/share/bash-completion/completions/{lmk-journal,lmk-config})
+       usr/share/bash-completion/completions/{lmk,lmk-journal,lmk-config})
 for size in 16 22 24 32 48 64 128 256; do
   files+=(usr/share/icons/hicolor/${size}x$size/apps/lmk-service.png)
 done
