@@ -16,6 +16,7 @@
 #include "console_dialogs.h"
 #include "exit_status.h"
 #include "file_problem.h"
+#include "json_writer.h"
 #include "password_source.h"
 #include "port_options.h"
 #include "result_messages.h"
@@ -37,6 +38,8 @@ struct Job {
   int baud = 0;
   PasswordSource password;
   bool yes = false;
+  bool json = false;
+  bool quiet = false;
   Passwords passwords = Passwords::Saved;
   std::optional<std::filesystem::path> trace;
 };
@@ -59,10 +62,14 @@ bool TakeLine(const ToolArguments& parsed, bool portLists, Job& job, std::string
 std::optional<Job> ParseJob(const std::vector<std::string>& arguments, bool portLists, std::string& error) {
   std::set<std::string> options = kPortOptionNames;
   if (portLists) options.insert({"--device", "--trace"});
-  const auto parsed = ParseToolArguments(arguments, options, {"--yes", "--no-passwords"}, error);
+  std::set<std::string> flags = {"--yes", "--no-passwords"};
+  if (portLists) flags.insert({"--json", "--quiet"});
+  const auto parsed = ParseToolArguments(arguments, options, flags, error);
   if (!parsed) return std::nullopt;
   Job job;
   job.yes = parsed->Flag("--yes");
+  job.json = parsed->Flag("--json");
+  job.quiet = parsed->Flag("--quiet");
   const bool noPasswords = parsed->Flag("--no-passwords");
   if (parsed->words.size() != 2) error = "нужны команда и один файл FILE";
   if (error.empty()) TakeLine(*parsed, portLists, job, error);
@@ -98,14 +105,29 @@ int ExitStatusOf(CopyEnd end) {
   return kExitEntryFailed;
 }
 
+// With --json the differences are counted in the terminal's object, not printed.
+class CountedDifferences : public DifferenceView {
+ public:
+  void ShowDifferences(const std::vector<ConfigDifference>&) override {}
+};
+
 // One terminal's share of the job; the bar only for a terminal served alone.
-int CopyOn(const Job& job, const PortPlace& place, const std::string& program, const std::string& password,
-           bool alone, trace::TraceFile* trace) {
-  SessionTerminal terminal(place, job.baud, program, job.yes, alone, trace);
-  if (!terminal.Connect(password) || !terminal.OpenPort()) return kExitNoConnection;
+int CopyOn(const Job& job, ToolOutput& output, const PortPlace& place, const std::string& program,
+           const std::string& password, bool alone, trace::TraceFile* trace) {
+  SessionTerminal terminal(place, job.baud, program, job.yes, alone, trace, !job.quiet);
+  const auto told = [&](const std::optional<Outcome>& outcome, int status, const JsonObject& done = {}) {
+    if (!job.json) return status;
+    TerminalReport report = terminal.Report(outcome, status);
+    report.details = done;
+    output.Result(ReportObject(report).Text());
+    return status;
+  };
+  if (!terminal.Connect(password) || !terminal.OpenPort()) return told(std::nullopt, kExitNoConnection);
   Session& session = terminal.session();
   PortGuard guard(session.port);
-  ConsoleDifferenceView view(alone ? std::string() : PlaceName(place) + ": ");
+  ConsoleDifferenceView lines(alone ? std::string() : PlaceName(place) + ": ");
+  CountedDifferences counted;
+  DifferenceView& view = job.json ? static_cast<DifferenceView&>(counted) : lines;
   CopyOutcome outcome;
   if (job.command == "save") {
     outcome = SaveConfig(session, job.file, CopyDateNow(), job.passwords);
@@ -116,9 +138,12 @@ int CopyOn(const Job& job, const PortPlace& place, const std::string& program, c
   }
   if (outcome.end == CopyEnd::Declined && terminal.dialogs().Interrupted()) {
     terminal.Say(TerminalText(*ResultMessage(kAborted)));
-    return kExitInterrupted;
+    return told(Outcome(kAborted), kExitInterrupted);
   }
-  return ExitStatusOf(outcome.end);
+  JsonObject done;
+  done.Add("file", job.file.string()).Add(job.command == "save" ? "saved" : job.command == "compare" ? "differences" : "written",
+                                          outcome.entries);
+  return told(Outcome(outcome.outcome.code), ExitStatusOf(outcome.end), done);
 }
 
 // The file's own reason, before the terminal is touched: the copy reads or replaces it.
@@ -165,12 +190,16 @@ int RunConfigCommand(const ConfigCommandNames& names, const std::vector<std::str
   if (!FileUsable(names.messages, *job)) return kExitFileError;
   const auto password = Password(names, *job);
   if (const int* status = std::get_if<int>(&password)) return *status;
-  ToolOutput output(names.messages, false);
+  ToolOutput output(names.messages, job->quiet);
   auto traces = CreateTraceFiles(job->places, output, job->trace);
   if (!traces) return kExitFileError;
-  return RunOnPlaces(names.messages, job->places, [&](std::size_t i, bool alone) {
-    return CopyOn(*job, job->places[i], names.messages, std::get<std::string>(password), alone, (*traces)[i].get());
-  });
+  return RunOnPlaces(
+      names.messages, job->places,
+      [&](std::size_t i, bool alone) {
+        return CopyOn(*job, output, job->places[i], names.messages, std::get<std::string>(password), alone,
+                      (*traces)[i].get());
+      },
+      job->quiet);
 }
 
 }  // namespace lmk::tools

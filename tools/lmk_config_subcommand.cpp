@@ -8,11 +8,11 @@ namespace {
 
 constexpr const char* kSynopsis =
     "lmk config save FILE --port N [--baud B] [--password P | --password-file PASSFILE]\n"
-    "           [--trace FILE] [--no-passwords]\n"
+    "           [--trace FILE] [--json] [--quiet] [--no-passwords]\n"
     "lmk config compare FILE [--port LIST | --device PATH] [--baud B] [--password P | --password-file PASSFILE]\n"
-    "           [--trace FILE]\n"
+    "           [--trace FILE] [--json] [--quiet]\n"
     "lmk config restore FILE [--port LIST | --device PATH] [--baud B] [--password P | --password-file PASSFILE]\n"
-    "           [--trace FILE] [--yes]\n";
+    "           [--trace FILE] [--json] [--quiet] [--yes]\n";
 
 std::string Help() {
   return "Использование:\n" + Indented(kSynopsis) + R"(
@@ -27,15 +27,16 @@ restore   Сравнивает, выводит различия и записы�
 
 То же, что lmk-config. Со списком портов каждый ЛМК обслуживается
 одновременно со всеми: его различия и сообщения - после имени его порта, в
-конце - итог; код 0 - только когда выполнено на всех. --trace FILE
-записывает обмен (с несколькими портами - FILE.comN на порт), как у
-lmk identify.
+конце - итог; код 0 - только когда выполнено на всех. С --json различия
+не выводятся строками: их число - в объекте JSON ЛМК ("differences",
+"written", "saved").
 
 FILE - текст UTF-8: заголовок на группу, строка на настройку
 `caption = "value"`, значения в двойных кавычках с экранированием \" \\
 и \xNN.
 
-)" + LineOptionsHelp() + "\n" + PasswordHelp() + "\n" + ArgumentsHelp() + "\n" + ExitStatusHelp();
+)" + LineOptionsHelp() + "\n" + PasswordHelp() + "\n" + OutputOptionsHelp() + "\n" + ArgumentsHelp() + "\n" +
+         ExitStatusHelp();
 }
 
 int Run(const std::vector<std::string>& arguments) {

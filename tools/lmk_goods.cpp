@@ -19,6 +19,7 @@
 #include "goods_record.h"
 #include "goods_requests.h"
 #include "goods_unloader.h"
+#include "json_writer.h"
 #include "lmk_help.h"
 #include "lmk_subcommand.h"
 #include "password_source.h"
@@ -30,6 +31,7 @@
 #include "terminal_text.h"
 #include "terminal_runner.h"
 #include "tool_arguments.h"
+#include "tool_output.h"
 #include "session_terminal.h"
 
 namespace lmk::tools {
@@ -37,13 +39,13 @@ namespace {
 
 constexpr const char* kSynopsis =
     "lmk goods load FILE [--range N-M] [--port LIST | --device PATH] [--baud B] [--password P | --password-file PASSFILE]\n"
-    "           [--trace FILE] [--yes]\n"
+    "           [--trace FILE] [--json] [--quiet] [--yes]\n"
     "lmk goods unload FILE [--range N-M] --port N [--baud B] [--password P | --password-file PASSFILE]\n"
-    "           [--trace FILE] [--yes]\n"
+    "           [--trace FILE] [--json] [--quiet] [--yes]\n"
     "lmk goods find [--code C | --number N] [--port LIST | --device PATH] [--baud B]\n"
-    "           [--password P | --password-file PASSFILE] [--trace FILE]\n"
+    "           [--password P | --password-file PASSFILE] [--trace FILE] [--json] [--quiet]\n"
     "lmk goods clear [--port LIST | --device PATH] [--baud B] [--password P | --password-file PASSFILE]\n"
-    "           [--trace FILE] [--yes]\n";
+    "           [--trace FILE] [--json] [--quiet] [--yes]\n";
 
 std::string Help() {
   return "Использование:\n" + Indented(kSynopsis) + R"(
@@ -61,7 +63,8 @@ clear     Очищает БД товаров после вопроса "Очис
 другого load, unload и clear ничего не делают (код 4), не трогая ни порт,
 ни файл. Со списком портов каждый ЛМК обслуживается одновременно со всеми.
 
-)" + LineOptionsHelp() + "\n" + PasswordHelp() + "\n" + ArgumentsHelp() + "\n" + ExitStatusHelp();
+)" + LineOptionsHelp() + "\n" + PasswordHelp() + "\n" + OutputOptionsHelp() + "\n" + ArgumentsHelp() + "\n" +
+         ExitStatusHelp();
 }
 
 struct GoodsJob {
@@ -75,17 +78,27 @@ struct GoodsJob {
   int baud = 0;
   PasswordSource password;
   bool yes = false;
+  bool json = false;
+  bool quiet = false;
   std::optional<std::filesystem::path> trace;
 };
 
 // The feature, one call per action, on the terminal's session.
-Outcome LoadGoods(Session& session, const GoodsJob& job) {
+Outcome LoadGoods(Session& session, const GoodsJob& job, JsonObject& done) {
   const std::uint64_t last = job.ranged ? job.range.last : kToEndOfFile;
-  return LoadGoodsFile(session, job.file, job.range.first, last).outcome;
+  const LoadResult result = LoadGoodsFile(session, job.file, job.range.first, last);
+  done.Add("file", job.file.string())
+      .Add("sent", static_cast<std::int64_t>(result.sent))
+      .Add("faulty", static_cast<std::int64_t>(result.faulty))
+      .Add("cleared", result.cleared);
+  return result.outcome;
 }
 
-Outcome UnloadGoodsFile(Session& session, const GoodsJob& job) {
-  return UnloadGoods(session, std::filesystem::absolute(job.file), job.range.first, job.range.last).outcome;
+Outcome UnloadGoodsFile(Session& session, const GoodsJob& job, JsonObject& done) {
+  const UnloadResult result = UnloadGoods(session, std::filesystem::absolute(job.file), job.range.first, job.range.last);
+  if (!result.file.empty()) done.Add("file", result.file.string());
+  done.Add("written", static_cast<std::int64_t>(result.written));
+  return result.outcome;
 }
 
 Outcome FindGoods(Session& session, const GoodsJob& job, GoodsRecord& record, std::string& number) {
@@ -123,7 +136,7 @@ bool NeedsAnswers(const GoodsJob& job) { return job.action != "find"; }
 std::optional<GoodsJob> ParseJob(const std::vector<std::string>& arguments, std::string& error) {
   std::set<std::string> options = kPortOptionNames;
   options.insert({"--device", "--range", "--code", "--number", "--trace"});
-  const auto parsed = ParseToolArguments(arguments, options, {"--yes"}, error);
+  const auto parsed = ParseToolArguments(arguments, options, {"--yes", "--json", "--quiet"}, error);
   if (!parsed) return std::nullopt;
   GoodsJob job;
   const auto& words = parsed->words;
@@ -167,6 +180,8 @@ std::optional<GoodsJob> ParseJob(const std::vector<std::string>& arguments, std:
   if (!password) return std::nullopt;
   job.password = *password;
   job.yes = parsed->Flag("--yes");
+  job.json = parsed->Flag("--json");
+  job.quiet = parsed->Flag("--quiet");
   if (const auto trace = parsed->Option("--trace")) job.trace = *trace;
   if (job.trace && job.trace->empty()) {
     error = "--trace: не указан файл";
@@ -175,19 +190,37 @@ std::optional<GoodsJob> ParseJob(const std::vector<std::string>& arguments, std:
   return job;
 }
 
-int RunOn(const GoodsJob& job, const PortPlace& place, const std::string& password, bool alone,
+// The record found, as a line and as members of the JSON object.
+void TellRecord(const GoodsJob& job, ToolOutput& output, const PortPlace& place, bool alone, const std::string& number,
+                const GoodsRecord& record, JsonObject& done) {
+  std::string name = record.name;
+  name.erase(name.find_last_not_of(' ') + 1);
+  done.Add("number", number).Add("code", record.code).Add("barcode", record.barcode).Add("name", Cp1251ToUtf8(name))
+      .Add("price", record.price).Add("department", record.department).Add("taxes", record.taxes);
+  if (!job.json) output.Result((alone ? std::string() : PlaceName(place) + ": ") + RecordLine(number, record));
+}
+
+int RunOn(const GoodsJob& job, ToolOutput& output, const PortPlace& place, const std::string& password, bool alone,
           trace::TraceFile* trace) {
-  SessionTerminal terminal(place, job.baud, kLmk, job.yes, alone, trace);
-  if (!terminal.Connect(password) || !terminal.OpenPort()) return kExitNoConnection;
+  SessionTerminal terminal(place, job.baud, kLmk, job.yes, alone, trace, !job.quiet);
+  const auto told = [&](const std::optional<Outcome>& outcome, int status, const JsonObject& done = {}) {
+    if (!job.json) return status;
+    TerminalReport report = terminal.Report(outcome, status);
+    report.details = done;
+    output.Result(ReportObject(report).Text());
+    return status;
+  };
+  if (!terminal.Connect(password) || !terminal.OpenPort()) return told(std::nullopt, kExitNoConnection);
   Session& session = terminal.session();
   PortGuard guard(session.port);
   // A late reply of an earlier exchange must not pair with this operation's first request.
   session.link.DrainLine();
   Outcome outcome;
+  JsonObject done;
   if (job.action == "load") {
-    outcome = LoadGoods(session, job);
+    outcome = LoadGoods(session, job, done);
   } else if (job.action == "unload") {
-    outcome = UnloadGoodsFile(session, job);
+    outcome = UnloadGoodsFile(session, job, done);
   } else if (job.action == "clear") {
     outcome = ClearGoods(session);
   } else {
@@ -196,14 +229,11 @@ int RunOn(const GoodsJob& job, const PortPlace& place, const std::string& passwo
     outcome = FindGoods(session, job, record, number);
     const int code = outcome.code;
     if (code == kOk || code == kRecordDeleted || code == kRecordFaulty) {
-      const std::string line = (alone ? std::string() : PlaceName(place) + ": ") + RecordLine(number, record) + "\n";
-      EraseProgressBar();
-      std::fputs(line.c_str(), stdout);
-      std::fflush(stdout);
+      TellRecord(job, output, place, alone, number, record, done);
     }
   }
-  Tell(session.talk, outcome);
-  return terminal.ExitStatusOf(outcome.code);
+  if (!(job.quiet && outcome.ok())) Tell(session.talk, outcome);
+  return told(outcome, terminal.ExitStatusOf(outcome.code), done);
 }
 
 int Run(const std::vector<std::string>& arguments) {
@@ -223,14 +253,17 @@ int Run(const std::vector<std::string>& arguments) {
       return kExitFileError;
     }
   }
-  ToolOutput output(kLmk, false);
+  ToolOutput output(kLmk, job->quiet);
   const auto password = TakePassword(job->password, output, usage);
   if (const int* status = std::get_if<int>(&password)) return *status;
   auto traces = CreateTraceFiles(job->places, output, job->trace);
   if (!traces) return kExitFileError;
-  return RunOnPlaces(kLmk, job->places, [&](std::size_t i, bool alone) {
-    return RunOn(*job, job->places[i], std::get<std::string>(password), alone, (*traces)[i].get());
-  });
+  return RunOnPlaces(
+      kLmk, job->places,
+      [&](std::size_t i, bool alone) {
+        return RunOn(*job, output, job->places[i], std::get<std::string>(password), alone, (*traces)[i].get());
+      },
+      job->quiet);
 }
 
 }  // namespace

@@ -19,11 +19,11 @@ namespace {
 
 constexpr const char* kSynopsis =
     "lmk journal unload [--range N-M | --receipt R] [--output FILE] [--port LIST | --device PATH] [--baud B]\n"
-    "           [--password P | --password-file PASSFILE] [--trace FILE] [--yes]\n"
+    "           [--password P | --password-file PASSFILE] [--trace FILE] [--json] [--quiet] [--yes]\n"
     "lmk journal find-receipt R [--port LIST | --device PATH] [--baud B] [--password P | --password-file PASSFILE]\n"
-    "           [--trace FILE]\n"
+    "           [--trace FILE] [--json] [--quiet]\n"
     "lmk journal clear [--port LIST | --device PATH] [--baud B] [--password P | --password-file PASSFILE]\n"
-    "           [--trace FILE] [--yes]\n"
+    "           [--trace FILE] [--json] [--quiet] [--yes]\n"
     "lmk journal convert JOURNAL [--output REPORT]\n"
     "lmk journal summary --folder DIR --terminal TTTT --shift SSSS --state D [--range N-M]\n"
     "lmk journal check JOURNAL [--json]\n";
@@ -52,7 +52,8 @@ check     Читает файл ЭЖ и ничего не пишет: нумер
 
 При успехе convert и summary выводят в stdout записанный файл.
 
-)" + LineOptionsHelp() + "\n" + PasswordHelp() + "\n" + ArgumentsHelp() + "\n" + ExitStatusHelp();
+)" + LineOptionsHelp() + "\n" + PasswordHelp() + "\n" + OutputOptionsHelp() + "\n" + ArgumentsHelp() + "\n" +
+         ExitStatusHelp();
 }
 
 // The exit status of the reports' result codes, in lmk's one table.

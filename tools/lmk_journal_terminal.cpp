@@ -12,6 +12,8 @@
 #include "cp1251.h"
 #include "exit_status.h"
 #include "journal_texts.h"
+#include "json_writer.h"
+#include "tool_output.h"
 #include "journal_watcher.h"
 #include "session.h"
 #include "terminal_progress.h"
@@ -47,45 +49,57 @@ struct JournalJob {
   int baud = 0;
   PasswordSource password;
   bool yes = false;
+  bool json = false;
+  bool quiet = false;
   std::optional<std::filesystem::path> trace;
 };
 
 // What a receipt search found, on stdout: the window shows it in the value field.
 class FoundReceiptLine : public JournalWatcher {
  public:
-  explicit FoundReceiptLine(std::string prefix) : prefix_(std::move(prefix)) {}
+  FoundReceiptLine(std::string prefix, ToolOutput& output, bool json, JsonObject& done)
+      : prefix_(std::move(prefix)), output_(output), json_(json), done_(done) {}
   void ReceiptFound(int firstRecord, int lastRecord) override {
-    const std::string line = prefix_ + Cp1251ToUtf8(ReceiptRecordsText(firstRecord, lastRecord)) + "\n";
-    EraseProgressBar();
-    std::fputs(line.c_str(), stdout);
-    std::fflush(stdout);
+    done_.Add("first_record", firstRecord).Add("last_record", lastRecord);
+    if (!json_) output_.Result(prefix_ + Cp1251ToUtf8(ReceiptRecordsText(firstRecord, lastRecord)));
   }
 
  private:
   std::string prefix_;
+  ToolOutput& output_;
+  bool json_;
+  JsonObject& done_;
 };
+
+// What an unload did, for --json.
+Outcome Unloaded(const JournalUnload& unload, JsonObject& done) {
+  if (!unload.file.empty()) done.Add("file", unload.file.string());
+  done.Add("records", unload.recordsWritten).Add("end_reached", unload.endReached);
+  return unload.outcome;
+}
 
 // The feature, one call per action, on the terminal's session; files in el_gurnal of the
 // current folder, as the window keeps them, unless --output names one.
-Outcome RunJournalAction(Session& session, const JournalJob& job, const std::string& prefix) {
+Outcome RunJournalAction(Session& session, const JournalJob& job, const std::string& prefix, ToolOutput& output,
+                         JsonObject& done) {
   SystemJournalClock clock;
   const UnloadTarget target{JournalFolder({}), job.output.value_or(std::filesystem::path())};
-  FoundReceiptLine found(prefix);
+  FoundReceiptLine found(prefix, output, job.json, done);
   if (job.action == "clear") return ClearJournal(session);
   if (job.action == "find-receipt" || job.receipt) {
     const auto receipt = ParseReceiptNumber(*job.receipt);
     if (!receipt) return Outcome(kNotDone, kBadReceiptNumber.str());
     if (job.action == "find-receipt") return FindReceipt(session, *receipt, found).outcome;
-    return UnloadReceipt(session, clock, *receipt, target).outcome;
+    return Unloaded(UnloadReceipt(session, clock, *receipt, target), done);
   }
-  if (job.range) return UnloadRecordRange(session, clock, *ParseRecordRange(*job.range), target).outcome;
-  return UnloadWholeJournal(session, clock, target).outcome;
+  if (job.range) return Unloaded(UnloadRecordRange(session, clock, *ParseRecordRange(*job.range), target), done);
+  return Unloaded(UnloadWholeJournal(session, clock, target), done);
 }
 
 std::optional<JournalJob> ParseJob(const std::vector<std::string>& arguments, std::string& error) {
   std::set<std::string> options = kPortOptionNames;
   options.insert({"--device", "--range", "--receipt", "--output", "--trace"});
-  const auto parsed = ParseToolArguments(arguments, options, {"--yes"}, error);
+  const auto parsed = ParseToolArguments(arguments, options, {"--yes", "--json", "--quiet"}, error);
   if (!parsed) return std::nullopt;
   JournalJob job;
   const auto& words = parsed->words;
@@ -121,6 +135,8 @@ std::optional<JournalJob> ParseJob(const std::vector<std::string>& arguments, st
   if (!password) return std::nullopt;
   job.password = *password;
   job.yes = parsed->Flag("--yes");
+  job.json = parsed->Flag("--json");
+  job.quiet = parsed->Flag("--quiet");
   if (const auto trace = parsed->Option("--trace")) job.trace = *trace;
   if (job.trace && job.trace->empty()) {
     error = "--trace: не указан файл";
@@ -129,18 +145,29 @@ std::optional<JournalJob> ParseJob(const std::vector<std::string>& arguments, st
   return job;
 }
 
-int RunOn(const JournalJob& job, const PortPlace& place, const std::string& password, bool alone,
-          trace::TraceFile* trace) {
-  SessionTerminal terminal(place, job.baud, kLmk, job.yes, alone, trace);
-  if (!terminal.Connect(password) || !terminal.OpenPort()) return kExitNoConnection;
+int RunOn(const JournalJob& job, ToolOutput& output, const PortPlace& place, const std::string& password,
+          bool alone, trace::TraceFile* trace) {
+  SessionTerminal terminal(place, job.baud, kLmk, job.yes, alone, trace, !job.quiet);
+  const auto told = [&](const std::optional<Outcome>& outcome, int status, const JsonObject& done = {}) {
+    if (!job.json) return status;
+    TerminalReport report = terminal.Report(outcome, status);
+    report.details = done;
+    output.Result(ReportObject(report).Text());
+    return status;
+  };
+  if (!terminal.Connect(password) || !terminal.OpenPort()) return told(std::nullopt, kExitNoConnection);
   Session& session = terminal.session();
   PortGuard guard(session.port);
   session.link.DrainLine();
-  const Outcome outcome = RunJournalAction(session, job, alone ? std::string() : PlaceName(place) + ": ");
+  JsonObject done;
+  const Outcome outcome =
+      RunJournalAction(session, job, alone ? std::string() : PlaceName(place) + ": ", output, done);
   // The operation's own messages came first; the code's follows, as in the window.
   if (!outcome.message.empty()) session.talk.ShowMessage(outcome.message);
-  if (const auto text = ResultMessage(outcome.code)) session.talk.ShowMessage(*text);
-  return terminal.ExitStatusOf(outcome.code);
+  if (const auto text = ResultMessage(outcome.code); text && !(job.quiet && outcome.ok())) {
+    session.talk.ShowMessage(*text);
+  }
+  return told(outcome, terminal.ExitStatusOf(outcome.code), done);
 }
 
 }  // namespace
@@ -167,14 +194,17 @@ int RunJournalOnTerminals(const std::string& usage, const std::vector<std::strin
     std::error_code ignored;
     std::filesystem::create_directory(JournalFolder({}), ignored);
   }
-  ToolOutput output(kLmk, false);
+  ToolOutput output(kLmk, job->quiet);
   const auto password = TakePassword(job->password, output, usage);
   if (const int* status = std::get_if<int>(&password)) return *status;
   auto traces = CreateTraceFiles(job->places, output, job->trace);
   if (!traces) return kExitFileError;
-  return RunOnPlaces(kLmk, job->places, [&](std::size_t i, bool alone) {
-    return RunOn(*job, job->places[i], std::get<std::string>(password), alone, (*traces)[i].get());
-  });
+  return RunOnPlaces(
+      kLmk, job->places,
+      [&](std::size_t i, bool alone) {
+        return RunOn(*job, output, job->places[i], std::get<std::string>(password), alone, (*traces)[i].get());
+      },
+      job->quiet);
 }
 
 }  // namespace lmk::tools

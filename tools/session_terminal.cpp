@@ -16,10 +16,10 @@
 namespace lmk::tools {
 
 SessionTerminal::SessionTerminal(const PortPlace& place, int baud, const std::string& program, bool yes,
-                                 bool alone, trace::TraceFile* trace)
+                                 bool alone, trace::TraceFile* trace, bool bar)
     : place_(place), baud_(baud), program_(alone ? program : program + ": " + PlaceName(place)), alone_(alone),
       line_(place.port == 0 ? MakeDeviceLine(place.device) : MakeSystemLine()), dialogs_(program_, yes),
-      progress_(pump_, alone), session_(Line(trace), pump_, dialogs_, progress_) {
+      progress_(pump_, alone && bar), session_(Line(trace), pump_, dialogs_, progress_) {
   if (recorder_) session_.link.SetWaitObserver(&*recorder_);
   pump_.Watch(session_.AbortFlag);
 }
@@ -43,8 +43,25 @@ bool SessionTerminal::Connect(const std::string& password) {
   if (!OpenPort()) return false;
   PortGuard guard(session_.port);
   const ResultCode result = UnlessThrown([&] { return Identify(session_, password).result; }, kInternalError);
+  connection_ = result;
   if (IsExchangeFailure(result)) Say(TerminalText(*ResultMessage(result)));
   return result == kOk;
+}
+
+TerminalReport SessionTerminal::Report(const std::optional<Outcome>& outcome, int status) const {
+  TerminalReport report;
+  report.place = place_;
+  report.baud = baud_;
+  report.status = status;
+  report.code = outcome ? std::optional<ResultCode>(outcome->code) : connection_;
+  if (outcome && !outcome->message.empty()) {
+    report.message = TerminalText(outcome->message);
+  } else if (report.code) {
+    if (const auto text = ResultMessage(*report.code)) report.message = TerminalText(*text);
+  } else {
+    report.message = Cp1251ToUtf8(PortFailureMessage()) + ": " + PortFailureReason(session_.port.LastFailure(), baud_);
+  }
+  return report;
 }
 
 bool SessionTerminal::OpenPort() {
@@ -61,7 +78,7 @@ int SessionTerminal::ExitStatusOf(int code) const {
 }
 
 int RunOnPlaces(const std::string& program, const std::vector<PortPlace>& places,
-                const std::function<int(std::size_t index, bool alone)>& work) {
+                const std::function<int(std::size_t index, bool alone)>& work, bool quiet) {
   if (places.size() == 1) return work(0, true);
   std::vector<int> statuses(places.size(), kExitDone);
   {
@@ -69,13 +86,14 @@ int RunOnPlaces(const std::string& program, const std::vector<PortPlace>& places
     for (std::size_t i = 0; i < places.size(); ++i) {
       threads.emplace_back([&, i] {
         statuses[i] = work(i, false);
+        if (quiet && statuses[i] == kExitDone) return;
         PrintMessage(program, PlaceName(places[i]) + ": " +
                                   (statuses[i] == kExitDone ? "выполнено" : "код завершения " + std::to_string(statuses[i])));
       });
     }
   }
   const auto failed = static_cast<std::size_t>(std::count_if(statuses.begin(), statuses.end(), [](int s) { return s != kExitDone; }));
-  PrintMessage(program, "терминалов: " + std::to_string(statuses.size()) + "; выполнено: " +
+  if (!quiet) PrintMessage(program, "терминалов: " + std::to_string(statuses.size()) + "; выполнено: " +
                             std::to_string(statuses.size() - failed) + "; не выполнено: " + std::to_string(failed));
   if (StopRequested()) return kExitInterrupted;
   return *std::max_element(statuses.begin(), statuses.end());

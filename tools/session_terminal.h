@@ -13,6 +13,7 @@
 #include "serial_line.h"
 #include "session.h"
 #include "stop_pump.h"
+#include "terminal_runner.h"
 #include "trace_file.h"
 #include "trace_recorder.h"
 #include "traced_line.h"
@@ -26,8 +27,9 @@ class SessionTerminal {
  public:
   // `program` goes before every message: the terminal's name follows it when not `alone`.
   // `trace`: where its exchange is traced, the waits' tries too; nullptr: nowhere.
+  // `bar`: a progress bar on stderr (only for a terminal served alone).
   SessionTerminal(const PortPlace& place, int baud, const std::string& program, bool yes, bool alone,
-                  trace::TraceFile* trace = nullptr);
+                  trace::TraceFile* trace = nullptr, bool bar = true);
   SessionTerminal(const SessionTerminal&) = delete;
   SessionTerminal& operator=(const SessionTerminal&) = delete;
 
@@ -39,6 +41,9 @@ class SessionTerminal {
   // lmk's exit status for an operation that ended with `code`: interrupted (Ctrl-C, at a
   // question too), done, declined at a question, or failed.
   int ExitStatusOf(int code) const;
+  // What --json tells of this terminal: an operation's end, or the connection's failure
+  // (`outcome` nullopt: the code of the identification, none when the port did not open).
+  TerminalReport Report(const std::optional<Outcome>& outcome, int status) const;
 
   Session& session() { return session_; }
   ConsoleDialogs& dialogs() { return dialogs_; }
@@ -62,13 +67,14 @@ class SessionTerminal {
   ConsoleDialogs dialogs_;
   ConsoleProgress progress_;
   Session session_;
+  std::optional<ResultCode> connection_;
 };
 
 // Runs `work` for each place: alone on this thread, or each on a thread of its own, its end
 // told after its name, then a summary. The exit status: 0 only when each ended 0; else 5
-// after Ctrl-C, else the highest of theirs.
+// after Ctrl-C, else the highest of theirs. `quiet`: only the failures are told.
 // `work` hears the place's index in `places`.
 int RunOnPlaces(const std::string& program, const std::vector<PortPlace>& places,
-                const std::function<int(std::size_t index, bool alone)>& work);
+                const std::function<int(std::size_t index, bool alone)>& work, bool quiet = false);
 
 }  // namespace lmk::tools

@@ -87,25 +87,29 @@ std::optional<std::vector<TerminalReport>> RunTerminals(const std::vector<PortPl
   return reports;
 }
 
+JsonObject ReportObject(const TerminalReport& report) {
+  JsonObject object;
+  if (report.place.port == 0) {
+    object.AddNull("port");
+  } else {
+    object.Add("port", report.place.port);
+  }
+  object.Add("device", PlacePath(report.place).string());
+  const std::filesystem::path target = PlaceTarget(report.place);
+  if (!target.empty()) object.Add("target", target.string());
+  object.Add("baud", report.baud).Add("status", report.status);
+  if (report.code) {
+    object.Add("code", static_cast<int>(*report.code));
+  } else {
+    object.AddNull("code");
+  }
+  object.Add("message", report.message).Append(report.details);
+  return object;
+}
+
 void TellReport(ToolOutput& output, const RunOptions& options, const TerminalReport& report) {
   if (options.json) {
-    JsonObject object;
-    if (report.place.port == 0) {
-      object.AddNull("port");
-    } else {
-      object.Add("port", report.place.port);
-    }
-    object.Add("device", PlacePath(report.place).string());
-    const std::filesystem::path target = PlaceTarget(report.place);
-    if (!target.empty()) object.Add("target", target.string());
-    object.Add("baud", report.baud).Add("status", report.status);
-    if (report.code) {
-      object.Add("code", static_cast<int>(*report.code));
-    } else {
-      object.AddNull("code");
-    }
-    object.Add("message", report.message).Append(report.details);
-    output.Result(object.Text());
+    output.Result(ReportObject(report).Text());
   } else if (report.status == kExitDone && !report.line.empty()) {
     output.Result(PlaceName(report.place) + ", " + std::to_string(report.baud) + " бод: " + report.line);
   }

@@ -55,6 +55,10 @@ std::optional<std::vector<std::unique_ptr<trace::TraceFile>>> CreateTraceFiles(
 // The trace file of a place when several are traced: "FILE.comN".
 std::filesystem::path TraceFileOf(const std::filesystem::path& file, const PortPlace& place, bool several);
 
+// The report as --json prints it: port, device (and where a link leads), baud, status, code,
+// message, then what was done.
+JsonObject ReportObject(const TerminalReport& report);
+
 // The usual telling of a report: with --json its object on stdout; else a success's line
 // on stdout ("Com 1 (...), 9600 бод: ..."), a failure on stderr, naming the place.
 void TellReport(ToolOutput& output, const RunOptions& options, const TerminalReport& report);

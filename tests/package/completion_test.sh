@@ -58,7 +58,7 @@ cases=(
   "lmk |config find goods identify journal"
   "lmk goods |clear find load unload"
   "lmk goods load |a.cfg j.lmk shifts"
-  "lmk goods load a.cfg --|--baud --device --password --password-file --port --range --trace --yes"
+  "lmk goods load a.cfg --|--baud --device --json --password --password-file --port --quiet --range --trace --yes"
   "lmk journal |check clear convert find-receipt summary unload"
   "lmk config restore a.cfg --port 1 --baud |115200 1200 19200 230400 2400 38400 4800 57600 9600"
   "lmk find --|--device --json --password --password-file --ports --quiet --trace"

@@ -82,6 +82,12 @@ TEST_F(LmkTerminals, ConfigRestoredOnTwoAtOnce) {
             std::string::npos)
       << before.out;
   EXPECT_NE(before.out.find(Place(2, two) + ": [6.Ставки налогов]"), std::string::npos) << before.out;
+  const ToolRun counted = Run({"config", "compare", "rate.cfg", "--port", "1", "--password", "1234", "--json"});
+  EXPECT_EQ(counted.status, 1) << counted.err;
+  EXPECT_TRUE(counted.out.starts_with("{\"port\":1,")) << counted.out;
+  EXPECT_TRUE(counted.out.ends_with(",\"status\":1,\"code\":0,\"message\":\"Успешно выполнено\",\"file\":\"rate.cfg\","
+                                    "\"differences\":1}\n"))
+      << counted.out;
   const ToolRun restore = Run({"config", "restore", "rate.cfg", "--port", "1,2", "--password", "1234", "--yes"});
   EXPECT_EQ(restore.status, 0) << restore.err;
   EXPECT_TRUE(restore.err.ends_with("lmk: терминалов: 2; выполнено: 2; не выполнено: 0\n")) << restore.err;
@@ -123,6 +129,36 @@ TEST_F(LmkTerminals, GoodsLoadedIntoTwoAtOnceAndFoundAndUnloaded) {
   const ToolRun unload = Run({"goods", "unload", "back.tov", "--port", "2", "--password", "1234", "--yes"});
   EXPECT_EQ(unload.status, 0) << unload.err;
   EXPECT_EQ(ReadFile(folder.path() / "back.tov"), tov);
+}
+
+// --json: one object per terminal on stdout, what was done in it; --quiet: no news on stderr.
+TEST_F(LmkTerminals, GoodsAndJournalTellWhatWasDoneAsJson) {
+  SimulatorProcess one(folder.path(), 1);
+  SimulatorProcess two(folder.path(), 2);
+  std::string tov;
+  for (int code = 1; code <= 5; ++code) tov += TovRecord(code);
+  WriteFile(folder.path() / "goods.tov", tov);
+  const ToolRun load =
+      Run({"goods", "load", "goods.tov", "--port", "1,2", "--password", "1234", "--yes", "--json", "--quiet"});
+  EXPECT_EQ(load.status, 0) << load.err;
+  EXPECT_EQ(load.err, "");
+  for (const auto& [port, terminal] : {std::pair{1, &one}, std::pair{2, &two}}) {
+    const std::string object = "{\"port\":" + std::to_string(port) + ",\"device\":\"ports/com" + std::to_string(port) +
+                               "\",\"target\":\"" + terminal->slavePath() +
+                               "\",\"baud\":9600,\"status\":0,\"code\":0,\"message\":\"Успешно выполнено\","
+                               "\"file\":\"goods.tov\",\"sent\":5,\"faulty\":0,\"cleared\":false}\n";
+    EXPECT_NE(load.out.find(object), std::string::npos) << load.out;
+  }
+  const ToolRun find = Run({"goods", "find", "--number", "3", "--port", "1", "--password", "1234", "--json"});
+  EXPECT_EQ(find.status, 0) << find.err;
+  EXPECT_NE(find.out.find("\"number\":\"000003\",\"code\":\"00000003\""), std::string::npos) << find.out;
+  const ToolRun journal = Run({"journal", "unload", "--range", "1-3", "--port", "2", "--password", "1234", "--json"});
+  EXPECT_EQ(journal.status, 0) << journal.err;
+  EXPECT_NE(journal.out.find("\"records\":3,"), std::string::npos) << journal.out;
+  EXPECT_NE(journal.out.find("00120045.prt\""), std::string::npos) << journal.out;
+  const ToolRun refused = Run({"goods", "find", "--code", "9", "--port", "1", "--password", "4321", "--json"});
+  EXPECT_EQ(refused.status, 6);
+  EXPECT_NE(refused.out.find("\"status\":6,\"code\":4,"), std::string::npos) << refused.out;
 }
 
 TEST_F(LmkTerminals, JournalUnloadedUnderItsOwnName) {
