@@ -13,6 +13,7 @@
 
 #include "fonts.h"
 #include "form_controls.h"
+#include "port_devices.h"
 #include "qt_text.h"
 #include "value_edit.h"
 #include "window_drawing.h"
@@ -141,6 +142,19 @@ void MainWindow::Render() {
   }
 }
 
+// Each "Com N" of the port list names its device when hovered: the list keeps the
+// window's own texts.
+void MainWindow::ShowPortDevices(QComboBox& list) {
+  for (int i = 0; i < list.count(); ++i) {
+    const QString text = list.itemText(i);
+    bool number = false;
+    const int port = text.section(QLatin1Char(' '), 1).toInt(&number);
+    if (!number) continue;
+    const std::filesystem::path device = PortDevice(port, service_.state.WorkingFolder);
+    list.setItemData(i, QString::fromStdString(device.string()), Qt::ToolTipRole);
+  }
+}
+
 // Runs on every round of a wait, so it touches a widget only where the model moved on.
 void MainWindow::Draw(Drawn& drawn, const Control& control) {
   QWidget* widget = drawn.widget;
@@ -150,9 +164,12 @@ void MainWindow::Draw(Drawn& drawn, const Control& control) {
     case ControlKind::Edit:
       DrawEdit(*static_cast<QLineEdit*>(widget), control);
       break;
-    case ControlKind::List:
+    case ControlKind::List: {
+      const bool refilled = drawn.first || control.items != drawn.items;
       DrawList(*static_cast<QComboBox*>(widget), control, drawn.items, drawn.first);
+      if (refilled && drawn.place->name == "com") ShowPortDevices(*static_cast<QComboBox*>(widget));
       break;
+    }
     case ControlKind::Label:
       if (captionChanged) {
         auto* label = static_cast<QLabel*>(widget);

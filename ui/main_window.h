@@ -12,6 +12,8 @@
 #include "service.h"
 #include "window_layout.h"
 
+class QComboBox;
+
 namespace lmk::ui {
 
 // The main window: draws `service.form` and hands the user's actions to the core. It draws
@@ -44,6 +46,7 @@ class MainWindow : public QWidget {
 
   QWidget* Create(const ControlPlace& place);
   void Draw(Drawn& drawn, const Control& control);
+  void ShowPortDevices(QComboBox& list);
   void AlignRuler();
   void Run(const std::function<void()>& handler);
 

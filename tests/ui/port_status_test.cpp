@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QString>
 
@@ -59,6 +60,17 @@ TEST(PortStatusWindowTest, ABusyPortIsNamedUnderTheMessageAndGoesOnceItOpens) {
   program.Connect(kPassword);
   EXPECT_EQ(program.dialogs().shown().back(), cp1251("Успешно выполнено"));
   EXPECT_FALSE(status->isVisible());
+}
+
+// The list keeps its "Com N" texts; each names its device when hovered.
+TEST(PortStatusWindowTest, EachPortOfTheListNamesItsDevice) {
+  UiProgram program;
+  auto* ports = program.Find<QComboBox>("com");
+  ASSERT_NE(ports, nullptr);
+  ASSERT_GT(ports->count(), 0);
+  EXPECT_EQ(ports->itemText(0), QString("Com 1"));
+  EXPECT_EQ(ports->itemData(0, Qt::ToolTipRole).toString().toStdString(),
+            (program.folder() / "ports" / "com1").string());
 }
 
 }  // namespace
