@@ -115,14 +115,8 @@ class CountedDifferences : public DifferenceView {
 int CopyOn(const Job& job, ToolOutput& output, const PortPlace& place, const std::string& program,
            const std::string& password, bool alone, trace::TraceFile* trace) {
   SessionTerminal terminal(place, job.baud, program, job.yes, alone, trace, !job.quiet);
-  const auto told = [&](const std::optional<Outcome>& outcome, int status, const JsonObject& done = {}) {
-    if (!job.json) return status;
-    TerminalReport report = terminal.Report(outcome, status);
-    report.details = done;
-    output.Result(ReportObject(report).Text());
-    return status;
-  };
-  if (!terminal.Connect(password) || !terminal.OpenPort()) return told(std::nullopt, kExitNoConnection);
+  ToolOutput* json = job.json ? &output : nullptr;
+  if (!terminal.Connect(password) || !terminal.OpenPort()) return terminal.Finish(json, std::nullopt, kExitNoConnection);
   Session& session = terminal.session();
   PortGuard guard(session.port);
   ConsoleDifferenceView lines(alone ? std::string() : PlaceName(place) + ": ");
@@ -138,12 +132,12 @@ int CopyOn(const Job& job, ToolOutput& output, const PortPlace& place, const std
   }
   if (outcome.end == CopyEnd::Declined && terminal.dialogs().Interrupted()) {
     terminal.Say(TerminalText(*ResultMessage(kAborted)));
-    return told(Outcome(kAborted), kExitInterrupted);
+    return terminal.Finish(json, Outcome(kAborted), kExitInterrupted);
   }
   JsonObject done;
   done.Add("file", job.file.string()).Add(job.command == "save" ? "saved" : job.command == "compare" ? "differences" : "written",
                                           outcome.entries);
-  return told(Outcome(outcome.outcome.code), ExitStatusOf(outcome.end), done);
+  return terminal.Finish(json, Outcome(outcome.outcome.code), ExitStatusOf(outcome.end), done);
 }
 
 // The file's own reason, before the terminal is touched: the copy reads or replaces it.

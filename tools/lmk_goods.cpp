@@ -124,10 +124,15 @@ void Tell(Conversation& talk, const Outcome& outcome) {
   }
 }
 
-std::string RecordLine(const std::string& number, const GoodsRecord& record) {
+// The name without the blanks that fill its field, in UTF-8.
+std::string ShownName(const GoodsRecord& record) {
   std::string name = record.name;
   name.erase(name.find_last_not_of(' ') + 1);
-  return number + ": код " + record.code + ", штрих-код " + record.barcode + ", \"" + Cp1251ToUtf8(name) +
+  return Cp1251ToUtf8(name);
+}
+
+std::string RecordLine(const std::string& number, const GoodsRecord& record) {
+  return number + ": код " + record.code + ", штрих-код " + record.barcode + ", \"" + ShownName(record) +
          "\", цена " + record.price + ", отдел " + record.department + ", налоги " + record.taxes;
 }
 
@@ -193,9 +198,7 @@ std::optional<GoodsJob> ParseJob(const std::vector<std::string>& arguments, std:
 // The record found, as a line and as members of the JSON object.
 void TellRecord(const GoodsJob& job, ToolOutput& output, const PortPlace& place, bool alone, const std::string& number,
                 const GoodsRecord& record, JsonObject& done) {
-  std::string name = record.name;
-  name.erase(name.find_last_not_of(' ') + 1);
-  done.Add("number", number).Add("code", record.code).Add("barcode", record.barcode).Add("name", Cp1251ToUtf8(name))
+  done.Add("number", number).Add("code", record.code).Add("barcode", record.barcode).Add("name", ShownName(record))
       .Add("price", record.price).Add("department", record.department).Add("taxes", record.taxes);
   if (!job.json) output.Result((alone ? std::string() : PlaceName(place) + ": ") + RecordLine(number, record));
 }
@@ -203,14 +206,8 @@ void TellRecord(const GoodsJob& job, ToolOutput& output, const PortPlace& place,
 int RunOn(const GoodsJob& job, ToolOutput& output, const PortPlace& place, const std::string& password, bool alone,
           trace::TraceFile* trace) {
   SessionTerminal terminal(place, job.baud, kLmk, job.yes, alone, trace, !job.quiet);
-  const auto told = [&](const std::optional<Outcome>& outcome, int status, const JsonObject& done = {}) {
-    if (!job.json) return status;
-    TerminalReport report = terminal.Report(outcome, status);
-    report.details = done;
-    output.Result(ReportObject(report).Text());
-    return status;
-  };
-  if (!terminal.Connect(password) || !terminal.OpenPort()) return told(std::nullopt, kExitNoConnection);
+  ToolOutput* json = job.json ? &output : nullptr;
+  if (!terminal.Connect(password) || !terminal.OpenPort()) return terminal.Finish(json, std::nullopt, kExitNoConnection);
   Session& session = terminal.session();
   PortGuard guard(session.port);
   // A late reply of an earlier exchange must not pair with this operation's first request.
@@ -233,7 +230,7 @@ int RunOn(const GoodsJob& job, ToolOutput& output, const PortPlace& place, const
     }
   }
   if (!(job.quiet && outcome.ok())) Tell(session.talk, outcome);
-  return told(outcome, terminal.ExitStatusOf(outcome.code), done);
+  return terminal.Finish(json, outcome, terminal.ExitStatusOf(outcome.code), done);
 }
 
 int Run(const std::vector<std::string>& arguments) {

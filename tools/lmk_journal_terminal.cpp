@@ -148,14 +148,8 @@ std::optional<JournalJob> ParseJob(const std::vector<std::string>& arguments, st
 int RunOn(const JournalJob& job, ToolOutput& output, const PortPlace& place, const std::string& password,
           bool alone, trace::TraceFile* trace) {
   SessionTerminal terminal(place, job.baud, kLmk, job.yes, alone, trace, !job.quiet);
-  const auto told = [&](const std::optional<Outcome>& outcome, int status, const JsonObject& done = {}) {
-    if (!job.json) return status;
-    TerminalReport report = terminal.Report(outcome, status);
-    report.details = done;
-    output.Result(ReportObject(report).Text());
-    return status;
-  };
-  if (!terminal.Connect(password) || !terminal.OpenPort()) return told(std::nullopt, kExitNoConnection);
+  ToolOutput* json = job.json ? &output : nullptr;
+  if (!terminal.Connect(password) || !terminal.OpenPort()) return terminal.Finish(json, std::nullopt, kExitNoConnection);
   Session& session = terminal.session();
   PortGuard guard(session.port);
   session.link.DrainLine();
@@ -167,7 +161,7 @@ int RunOn(const JournalJob& job, ToolOutput& output, const PortPlace& place, con
   if (const auto text = ResultMessage(outcome.code); text && !(job.quiet && outcome.ok())) {
     session.talk.ShowMessage(*text);
   }
-  return told(outcome, terminal.ExitStatusOf(outcome.code), done);
+  return terminal.Finish(json, outcome, terminal.ExitStatusOf(outcome.code), done);
 }
 
 }  // namespace

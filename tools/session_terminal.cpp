@@ -48,7 +48,9 @@ bool SessionTerminal::Connect(const std::string& password) {
   return result == kOk;
 }
 
-TerminalReport SessionTerminal::Report(const std::optional<Outcome>& outcome, int status) const {
+int SessionTerminal::Finish(ToolOutput* json, const std::optional<Outcome>& outcome, int status,
+                            const JsonObject& done) const {
+  if (json == nullptr) return status;
   TerminalReport report;
   report.place = place_;
   report.baud = baud_;
@@ -61,7 +63,9 @@ TerminalReport SessionTerminal::Report(const std::optional<Outcome>& outcome, in
   } else {
     report.message = Cp1251ToUtf8(PortFailureMessage()) + ": " + PortFailureReason(session_.port.LastFailure(), baud_);
   }
-  return report;
+  report.details = done;
+  json->Result(ReportObject(report).Text());
+  return status;
 }
 
 bool SessionTerminal::OpenPort() {

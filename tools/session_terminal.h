@@ -14,6 +14,7 @@
 #include "session.h"
 #include "stop_pump.h"
 #include "terminal_runner.h"
+#include "tool_output.h"
 #include "trace_file.h"
 #include "trace_recorder.h"
 #include "traced_line.h"
@@ -41,9 +42,10 @@ class SessionTerminal {
   // lmk's exit status for an operation that ended with `code`: interrupted (Ctrl-C, at a
   // question too), done, declined at a question, or failed.
   int ExitStatusOf(int code) const;
-  // What --json tells of this terminal: an operation's end, or the connection's failure
-  // (`outcome` nullopt: the code of the identification, none when the port did not open).
-  TerminalReport Report(const std::optional<Outcome>& outcome, int status) const;
+  // Returns `status`; with `json` first prints this terminal's object there: an operation's
+  // end with what was `done`, or the connection's failure (`outcome` nullopt: the code of the
+  // identification, none when the port did not open).
+  int Finish(ToolOutput* json, const std::optional<Outcome>& outcome, int status, const JsonObject& done = {}) const;
 
   Session& session() { return session_; }
   ConsoleDialogs& dialogs() { return dialogs_; }
