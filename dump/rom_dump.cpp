@@ -18,7 +18,7 @@ const auto kPortError = cp1251("Ошибка порта");
 
 // The dump file could not be created or written: the journal's message, naming the file.
 std::string CannotCreate(const std::filesystem::path& file) {
-  return texts::kCannotCreateJournal + " \r(" + ShownPath(file) + ")";
+  return texts::kCannotCreateJournal + " \r(" + ShownFilePath(file) + ")";
 }
 
 std::string Unloaded(std::uint64_t count) { return cp1251("Выгружено: ") + std::to_string(count); }
@@ -86,7 +86,7 @@ ResultCode CodeOf(Ending ending) {
 }
 
 void Transfer(Session& session, RomDump& dump) {
-  session.progress.Doing(cp1251("Выгрузка файла дампа: ") + ShownPath(dump.file));
+  session.progress.Doing(cp1251("Выгрузка файла дампа: ") + ShownFilePath(dump.file));
   session.progress.Reached(cp1251("Начало выгрузки"));
   PumpWait(session.pump, 0);
   DumpFile file(dump.file);

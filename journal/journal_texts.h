@@ -8,9 +8,6 @@
 
 namespace lmk {
 
-// A path as the window shows it: Windows-1251, '?' for a character that has no byte there
-// and for a stray byte. Never used to open the file.
-std::string ShownPath(const std::filesystem::path& path);
 
 // "Не могу создать файл ЭЖ \r(" + path + ")": the file could not be created or written.
 std::string CannotCreateJournalFile(const std::filesystem::path& path);
