@@ -105,8 +105,8 @@ int ExitStatusOf(CopyEnd end) {
   return kExitEntryFailed;
 }
 
-// With --json the differences are counted in the terminal's object, not printed.
-class CountedDifferences : public DifferenceView {
+// With --json the differences are not listed: their number goes into the terminal's object.
+class UnlistedDifferences : public DifferenceView {
  public:
   void ShowDifferences(const std::vector<ConfigDifference>&) override {}
 };
@@ -120,8 +120,8 @@ int CopyOn(const Job& job, ToolOutput& output, const PortPlace& place, const std
   Session& session = terminal.session();
   PortGuard guard(session.port);
   ConsoleDifferenceView lines(alone ? std::string() : PlaceName(place) + ": ");
-  CountedDifferences counted;
-  DifferenceView& view = job.json ? static_cast<DifferenceView&>(counted) : lines;
+  UnlistedDifferences unlisted;
+  DifferenceView& view = job.json ? static_cast<DifferenceView&>(unlisted) : lines;
   CopyOutcome outcome;
   if (job.command == "save") {
     outcome = SaveConfig(session, job.file, CopyDateNow(), job.passwords);
