@@ -17,23 +17,23 @@ class Operations {
  public:
   virtual ~Operations() = default;
   // Group 10, on the port the dispatch has opened.
-  virtual int RunGoodsOperation(Service& service, int mode) = 0;
+  virtual ResultCode RunGoodsOperation(Service& service, int mode) = 0;
   // Group 11, on the port the dispatch has opened.
-  virtual int RunJournalOperation(Service& service) = 0;
+  virtual ResultCode RunJournalOperation(Service& service) = 0;
   // Group 14, files only.
-  virtual int ConvertJournal(Service& service) = 0;
-  virtual int BuildSummaryReport(Service& service) = 0;
+  virtual ResultCode ConvertJournal(Service& service) = 0;
+  virtual ResultCode BuildSummaryReport(Service& service) = 0;
   // Group 15, on the port the dispatch has opened: save, compare or restore the settings.
-  virtual int RunConfigOperation(Service&) { return kNotDone; }
+  virtual ResultCode RunConfigOperation(Service&) { return kNotDone; }
 };
 
 // Stands in for the goods and journal work until it exists: nothing is carried out.
 class PendingOperations : public Operations {
  public:
-  int RunGoodsOperation(Service&, int) override { return kNotDone; }
-  int RunJournalOperation(Service&) override { return kNotDone; }
-  int ConvertJournal(Service&) override { return kNotDone; }
-  int BuildSummaryReport(Service&) override { return kNotDone; }
+  ResultCode RunGoodsOperation(Service&, int) override { return kNotDone; }
+  ResultCode RunJournalOperation(Service&) override { return kNotDone; }
+  ResultCode ConvertJournal(Service&) override { return kNotDone; }
+  ResultCode BuildSummaryReport(Service&) override { return kNotDone; }
 };
 
 }  // namespace lmk

@@ -5,7 +5,7 @@
 
 namespace lmk {
 
-std::optional<std::string> ResultMessage(int code) {
+std::optional<std::string> ResultMessage(ResultCode code) {
   switch (code) {
     case kOk: return cp1251("Успешно выполнено");
     case kNoAnswer: return cp1251("Нет ответа от ЛМК");
@@ -30,7 +30,7 @@ std::optional<std::string> ResultMessage(int code) {
   }
 }
 
-bool IsExchangeFailure(int code) {
+bool IsExchangeFailure(ResultCode code) {
   switch (code) {
     case kNoAnswer:
     case kRefusedNak:
@@ -42,9 +42,9 @@ bool IsExchangeFailure(int code) {
   }
 }
 
-bool IsExchangeResult(int code) { return code == kOk || IsExchangeFailure(code); }
+bool IsExchangeResult(ResultCode code) { return code == kOk || IsExchangeFailure(code); }
 
-bool IsOperationResult(int code) {
+bool IsOperationResult(ResultCode code) {
   switch (code) {
     case kNotDone:
     case kAborted:
@@ -56,7 +56,7 @@ bool IsOperationResult(int code) {
 
 std::string PortFailureMessage() { return cp1251("Ошибка инициализации порта"); }
 
-void ShowResultMessage(Dialogs& dialogs, int code) {
+void ShowResultMessage(Dialogs& dialogs, ResultCode code) {
   if (const auto text = ResultMessage(code)) dialogs.ShowMessage(*text);
 }
 

@@ -23,15 +23,15 @@ class ProgramOperations : public Operations {
   ProgramOperations(RecordEditor& editor, JournalClock& clock, DifferenceView& differences)
       : editor_(editor), journal_(clock), configCopy_(differences) {}
 
-  int RunGoodsOperation(Service& service, int mode) override {
+  ResultCode RunGoodsOperation(Service& service, int mode) override {
     return RunGoodsEntry(service, goods_, editor_, mode);
   }
-  int RunJournalOperation(Service& service) override { return journal_.Run(service); }
-  int ConvertJournal(Service& service) override { return lmk::ConvertJournal(service); }
-  int BuildSummaryReport(Service& service) override {
+  ResultCode RunJournalOperation(Service& service) override { return journal_.Run(service); }
+  ResultCode ConvertJournal(Service& service) override { return lmk::ConvertJournal(service); }
+  ResultCode BuildSummaryReport(Service& service) override {
     return lmk::BuildSummaryReport(service, journalInfo_);
   }
-  int RunConfigOperation(Service& service) override { return configCopy_.Run(service); }
+  ResultCode RunConfigOperation(Service& service) override { return configCopy_.Run(service); }
 
  private:
   RecordEditor& editor_;

@@ -58,7 +58,7 @@ int Finish(const JournalFileCommand& names, const Outcome& outcome, const std::f
   }
   const auto text = ResultMessage(outcome.code);
   PrintMessage(names.messages,
-               (text ? TerminalText(*text) + " " : std::string()) + "(код " + std::to_string(outcome.code) + ")");
+               (text ? TerminalText(*text) + " " : std::string()) + "(код " + std::to_string(CodeNumber(outcome.code)) + ")");
   return names.statusOf(outcome.code);
 }
 

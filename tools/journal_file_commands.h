@@ -10,7 +10,7 @@ namespace lmk::tools {
 struct JournalFileCommand {
   std::string usage;       // "lmk-journal", "lmk journal"
   std::string messages;    // "lmk-journal", "lmk"
-  int (*statusOf)(int code);  // the exit status of a result code other than 0
+  int (*statusOf)(ResultCode code);  // the exit status of a result code other than 0
 };
 
 // The words after "convert" and after "summary".

@@ -224,7 +224,7 @@ int RunOn(const GoodsJob& job, ToolOutput& output, const PortPlace& place, const
     GoodsRecord record;
     std::string number;
     outcome = FindGoods(session, job, record, number);
-    const int code = outcome.code;
+    const ResultCode code = outcome.code;
     if (code == kOk || code == kRecordDeleted || code == kRecordFaulty) {
       TellRecord(job, output, place, alone, number, record, done);
     }

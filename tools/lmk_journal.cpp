@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kProgram = "lmk-journal";
 // Ends with the program's own result code, as the window's.
-const JournalFileCommand kNames{kProgram, kProgram, [](int code) { return code; }};
+const JournalFileCommand kNames{kProgram, kProgram, [](ResultCode code) { return CodeNumber(code); }};
 
 constexpr const char* kHelp = R"(Использование:
   lmk-journal convert JOURNAL [--output REPORT]

@@ -57,7 +57,7 @@ check     Читает файл ЭЖ и ничего не пишет: нумер
 }
 
 // The exit status of the reports' result codes, in lmk's one table.
-int StatusOf(int code) { return code == kAborted ? kExitInterrupted : kExitFileError; }
+int StatusOf(ResultCode code) { return code == kAborted ? kExitInterrupted : kExitFileError; }
 
 int Check(const std::string& usage, const std::vector<std::string>& arguments) {
   std::string error;

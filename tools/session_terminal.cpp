@@ -74,7 +74,7 @@ bool SessionTerminal::OpenPort() {
   return false;
 }
 
-int SessionTerminal::ExitStatusOf(int code) const {
+int SessionTerminal::ExitStatusOf(ResultCode code) const {
   if (code == kAborted || dialogs_.Interrupted() || session_.AbortFlag == 1) return kExitInterrupted;
   if (code == kOk) return kExitDone;
   if (dialogs_.Declined()) return kExitDeclined;

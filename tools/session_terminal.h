@@ -41,7 +41,7 @@ class SessionTerminal {
   bool OpenPort();
   // lmk's exit status for an operation that ended with `code`: interrupted (Ctrl-C, at a
   // question too), done, declined at a question, or failed.
-  int ExitStatusOf(int code) const;
+  int ExitStatusOf(ResultCode code) const;
   // Returns `status`; with `json` first prints this terminal's object there: an operation's
   // end with what was `done`, or the connection's failure (`outcome` nullopt: the code of the
   // identification, none when the port did not open).

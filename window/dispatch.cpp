@@ -10,7 +10,7 @@ namespace lmk {
 
 namespace {
 
-int RunForGroup(Service& service, Operations& operations, int mode) {
+ResultCode RunForGroup(Service& service, Operations& operations, int mode) {
   switch (service.state.TableGroup) {
     case kGoodsOperations: return operations.RunGoodsOperation(service, mode);
     case kJournalOperations: return operations.RunJournalOperation(service);
@@ -37,7 +37,7 @@ void ShowGroupButtons(Service& service) {
   }
 }
 
-int RunOnPort(Service& service, Operations& operations, int mode) {
+ResultCode RunOnPort(Service& service, Operations& operations, int mode) {
   PortGuard guard(service.port);
   service.session.AbortFlag = 0;
   return RunForGroup(service, operations, mode);
@@ -52,8 +52,8 @@ void RunOperation(Service& service, Operations& operations, int mode) {
     Show(form, {kConnectButton});
     return;
   }
-  const int result =
-      UnlessThrown([&] { return RunOnPort(service, operations, mode); }, int{kInternalError});
+  const ResultCode result =
+      UnlessThrown([&] { return RunOnPort(service, operations, mode); }, kInternalError);
   Hide(form, {kAbortButton, kFindButton, kViewButton, kEditButton, kStartButton});
   ShowResultMessage(service.dialogs, result);
   Show(form, {kExitButton});
@@ -62,7 +62,7 @@ void RunOperation(Service& service, Operations& operations, int mode) {
   service.session.AbortFlag = 0;
 }
 
-int RunFileOperation(Service& service, Operations& operations) {
+ResultCode RunFileOperation(Service& service, Operations& operations) {
   switch (service.form.ts_nom_kkm.selected) {
     case 0: return operations.ConvertJournal(service);
     case 1: return operations.BuildSummaryReport(service);
@@ -77,8 +77,8 @@ void RunFileOperations(Service& service, Operations& operations) {
   Show(form, {kAbortButton, kWaitLabel});
   // An abort pressed before or left over by the operation never reaches the next action.
   service.session.AbortFlag = 0;
-  const int result =
-      UnlessThrown([&] { return RunFileOperation(service, operations); }, int{kInternalError});
+  const ResultCode result =
+      UnlessThrown([&] { return RunFileOperation(service, operations); }, kInternalError);
   service.session.AbortFlag = 0;
   Hide(form, {kValueField, kAbortButton, kWaitLabel});
   if (IsOperationResult(result)) ShowResultMessage(service.dialogs, result);

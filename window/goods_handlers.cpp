@@ -26,8 +26,8 @@ Outcome Told(Service& service, const Outcome& outcome) {
 }
 
 // The code the dispatch reports.
-int ForDispatch(const Outcome& outcome) {
-  if (outcome.shown) return kFinished;
+ResultCode ForDispatch(const Outcome& outcome) {
+  if (outcome.shown) return kAlreadyReported;
   return outcome.code;
 }
 
@@ -133,7 +133,7 @@ Outcome Run(Service& service, GoodsOperations& goods, RecordEditor& editor, int 
 
 }  // namespace
 
-int RunGoodsEntry(Service& service, GoodsOperations& goods, RecordEditor& editor, int mode) {
+ResultCode RunGoodsEntry(Service& service, GoodsOperations& goods, RecordEditor& editor, int mode) {
   // A late reply of an earlier exchange must not pair with this entry's first request.
   service.link.DrainLine();
   return ForDispatch(Run(service, goods, editor, mode));

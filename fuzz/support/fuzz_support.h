@@ -93,6 +93,9 @@ inline bool AllDigits(std::string_view text) {
 }
 
 // Every code a long operation may end with.
-inline bool IsKnownResult(int code) { return code >= kOk && code <= kAbortedGoodsFull; }
+inline bool IsKnownResult(ResultCode code) {
+  const int value = static_cast<int>(code);
+  return value >= static_cast<int>(kOk) && value <= static_cast<int>(kAbortedGoodsFull);
+}
 
 }  // namespace lmk::fuzz

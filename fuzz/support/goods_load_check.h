@@ -26,7 +26,7 @@ inline void LoadAndCheck(GoodsLoad load, const char* name, std::span<const std::
   Service service(line, pump, dialogs);
   if (service.port.OpenPort(1, 9600) != kPortOpened) return;
   const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  const int code =
+  const ResultCode code =
       load(service.session, content, std::filesystem::path("bd_tovar") / name, 1, UINT64_MAX).outcome.code;
   Require(IsKnownResult(code));
   Require(!(service.form.*kAbortButton).visible);

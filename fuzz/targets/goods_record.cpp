@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (service.port.OpenPort(1, 9600) != kPortOpened) return 0;
   GoodsRecord record;
   std::string raw;
-  const int code = ReadGoodsRecord(service.session, "000001", record, &raw);
+  const ResultCode code = ReadGoodsRecord(service.session, "000001", record, &raw);
   fuzz::Require(fuzz::IsKnownResult(code));
   if (code == kOk || code == kRecordDeleted || code == kRecordFaulty) {
     fuzz::Require(raw.size() == kGoodsImageSize);

@@ -9,7 +9,7 @@ namespace {
 class WindowOperations : public PendingOperations {
  public:
   explicit WindowOperations(DifferenceView& view) : copy_(view, [] { return kDate; }) {}
-  int RunConfigOperation(Service& service) override { return copy_.Run(service); }
+  ResultCode RunConfigOperation(Service& service) override { return copy_.Run(service); }
 
  private:
   ConfigWindowOperation copy_;

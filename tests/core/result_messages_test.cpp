@@ -8,7 +8,7 @@ namespace lmk {
 namespace {
 
 struct ReportCase {
-  int code;
+  ResultCode code;
   bool exchangeFailure;
   bool exchangeResult;
   bool operationResult;
@@ -32,11 +32,11 @@ TEST(ResultReporting, EachRuleNamesItsCodes) {
       {kAlreadyReported, false, false, false, false},
       {kAlreadyReportedToo, false, false, false, false},
       {kAbortedGoodsFull, false, false, false, true},
-      {-1, false, false, false, false},
-      {20, false, false, false, false},
+      {static_cast<ResultCode>(-1), false, false, false, false},
+      {static_cast<ResultCode>(20), false, false, false, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.code);
+    SCOPED_TRACE(CodeNumber(c.code));
     EXPECT_EQ(IsExchangeFailure(c.code), c.exchangeFailure);
     EXPECT_EQ(IsExchangeResult(c.code), c.exchangeResult);
     EXPECT_EQ(IsOperationResult(c.code), c.operationResult);

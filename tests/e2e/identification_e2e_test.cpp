@@ -30,7 +30,7 @@ TEST(IdentificationEndToEnd, TheSimulatorAnswersOverAPseudoTerminal) {
     EXPECT_EQ(link.DrainLine(), 0);
     ASSERT_EQ(link.SendRequest(MakeRequest("01", DigitField(password, 8))), 0);
     PumpWait(pump, 1);
-    const int result = link.AwaitAnswerAbortable();
+    const ResultCode result = link.AwaitAnswerAbortable();
     if (std::string_view(password) != "4321") {
       EXPECT_EQ(result, kRefusedB) << "a wrong password is refused";
       continue;

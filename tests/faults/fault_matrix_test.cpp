@@ -24,7 +24,7 @@ struct Fault {
 struct Cell {
   std::string operation;
   std::string fault;
-  int code;
+  ResultCode code;
   std::uint32_t longestMs;
 };
 
@@ -65,7 +65,7 @@ std::set<std::string> Buttons(const std::set<std::string>& visible) {
   return buttons;
 }
 
-std::vector<std::string> MessagesOf(int code) {
+std::vector<std::string> MessagesOf(ResultCode code) {
   const auto message = ResultMessage(code);
   return message ? std::vector<std::string>{*message} : std::vector<std::string>{};
 }

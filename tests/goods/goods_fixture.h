@@ -19,7 +19,7 @@ class GoodsTest : public GoodsTerminalTest {
     service.port.OpenPort(1, 9600);
   }
 
-  int Run(int entry, int mode = 0, const std::string& edit = "") {
+  ResultCode Run(int entry, int mode = 0, const std::string& edit = "") {
     service.state.EntryIndex = entry;
     service.state.ValueText = edit;
     service.form.Edit1.caption = edit;

@@ -292,7 +292,7 @@ struct SameLoadCase {
 class InMemoryLoadTest : public LoadTest, public ::testing::WithParamInterface<SameLoadCase> {
  protected:
   struct Seen {
-    int code;
+    ResultCode code;
     std::string ownMessage;
     std::vector<sim::Bytes> requests;
     std::vector<std::string> messages;

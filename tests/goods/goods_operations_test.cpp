@@ -27,7 +27,7 @@ struct ArgumentCase {
   int entry;
   std::string text;
   std::string message;
-  int result;
+  ResultCode result;
 };
 
 class ArgumentTest : public GoodsTest, public ::testing::WithParamInterface<ArgumentCase> {};
@@ -86,7 +86,7 @@ TEST_F(GoodsTest, ViewStepsOverDeletedSlotsAndFinishesSilently) {
   base().Delete(4);
   editor.Then(kOutcomeNext);
   editor.Then(kOutcomeFinish);
-  EXPECT_EQ(Run(kByNumber, kModeView, "2"), kFinished);
+  EXPECT_EQ(Run(kByNumber, kModeView, "2"), kAlreadyReported);
   ASSERT_EQ(editor.shown.size(), 2u);
   EXPECT_EQ(editor.shown[1].code, "00000005");
   EXPECT_EQ(editor.modes, (std::vector<EditorMode>{EditorMode::kView, EditorMode::kView}));
@@ -104,7 +104,7 @@ TEST_F(GoodsTest, PreviousStepsBackOverDeletedSlots) {
   base().Delete(2);
   editor.Then(kOutcomePrevious);
   editor.Then(kOutcomeFinish);
-  EXPECT_EQ(Run(kByNumber, kModeView, "3"), kFinished);
+  EXPECT_EQ(Run(kByNumber, kModeView, "3"), kAlreadyReported);
   EXPECT_EQ(editor.shown.at(1).code, "00000001");
 }
 
@@ -227,7 +227,7 @@ TEST_F(GoodsTest, LateReplyIsDrainedBeforeTheFirstRequest) {
   terminal.Receive(late, clock.Now());
   editor.Then(kOutcomeFinish);
   clock.Advance(50);
-  EXPECT_EQ(Run(kByNumber, kModeView, "2"), kFinished);
+  EXPECT_EQ(Run(kByNumber, kModeView, "2"), kAlreadyReported);
   EXPECT_EQ(editor.shown.at(0).code, "00000002");
 }
 

@@ -81,7 +81,7 @@ TEST_F(GoodsSessionTest, RequestsRefuseNumbersTheyCannotCarry) {
 struct ReadCase {
   const char* name;
   std::string image;
-  int result;
+  ResultCode result;
 };
 
 class ReadDecodeTest : public GoodsSessionTest, public ::testing::WithParamInterface<ReadCase> {};
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct FaultCase {
   const char* name;
   sim::GoodsFault fault;
-  int result;
+  ResultCode result;
 };
 
 class ReadFaultTest : public GoodsSessionTest, public ::testing::WithParamInterface<FaultCase> {};
@@ -193,7 +193,7 @@ class WriteCheckTest : public GoodsSessionTest, public ::testing::WithParamInter
 TEST_P(WriteCheckTest, RefusesWithTheFieldsMessageAndSendsNothing) {
   GoodsRecord record = SplitGoodsImage(Image("5"));
   GetParam().change(record);
-  const int result = WriteGoodsRecord(session, record);
+  const ResultCode result = WriteGoodsRecord(session, record);
   if (GetParam().message.empty()) {
     EXPECT_EQ(result, kOk);
     EXPECT_TRUE(dialogs.messages().empty());

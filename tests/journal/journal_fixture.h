@@ -20,7 +20,7 @@ using enum JournalOperation;
 class JournalOnly : public PendingOperations {
  public:
   explicit JournalOnly(JournalClock& clock) : journal_(clock) {}
-  int RunJournalOperation(Service& service) override { return journal_.Run(service); }
+  ResultCode RunJournalOperation(Service& service) override { return journal_.Run(service); }
 
  private:
   JournalWindowOperation journal_;

@@ -10,7 +10,7 @@ namespace {
 struct InfoCase {
   std::string name;
   std::string reply;  // from frame position 5
-  int result;
+  ResultCode result;
 };
 
 class JournalInfoReplyTest : public JournalTest, public ::testing::WithParamInterface<InfoCase> {};

@@ -13,7 +13,7 @@
 namespace lmk {
 namespace {
 
-using Wait = std::function<int(Link&)>;
+using Wait = std::function<ResultCode(Link&)>;
 
 struct NamedWait {
   const char* name;
@@ -63,7 +63,7 @@ TEST_F(WaitsTest, StatusThenAnswer) {
 }
 
 TEST_F(WaitsTest, EveryRefusalEndsEveryWait) {
-  const std::pair<std::uint8_t, int> refusals[] = {
+  const std::pair<std::uint8_t, ResultCode> refusals[] = {
       {kNak, kRefusedNak}, {kCan, kRefusedCan}, {'B', kRefusedB}, {'F', kRefusedF}};
   for (const auto& w : {kAnswer, kStatus, kConfirmation, kAbortable, kFollowUp}) {
     for (const auto& [status, code] : refusals) {
@@ -78,7 +78,7 @@ TEST_F(WaitsTest, EveryRefusalEndsEveryWait) {
 TEST_F(WaitsTest, AStatusFrameAloneSatisfiesOnlyTheStatusWaits) {
   const struct {
     NamedWait w;
-    int result;
+    ResultCode result;
   } cases[] = {{kStatus, kOk}, {kConfirmation, kOk}, {kFollowUp, kOk}, {kAnswer, kNoAnswer},
                {kAbortable, kNoAnswer}};
   for (const auto& c : cases) {
@@ -107,7 +107,7 @@ TEST_F(WaitsTest, BInAnAnswerIsARefusalOnlyInTheFirstPhase) {
   const struct {
     NamedWait w;
     bool statusFirst;
-    int result;
+    ResultCode result;
   } cases[] = {
       {kStatus, false, kRefusedB},
       {kConfirmation, false, kRefusedB},
@@ -142,7 +142,7 @@ TEST_F(WaitsTest, DamagedFramesAreSkippedAndTheGoodOneAccepted) {
     terminal.faults().nextAnswer = fault;
     terminal.faults().dropNextStatus = true;
     SendRequest();
-    const int result = link.AwaitAnswerAbortable();
+    const ResultCode result = link.AwaitAnswerAbortable();
     if (fault.corruptCheckByte) {
       EXPECT_EQ(result, kNoAnswer) << c.name << ": the only frame was bad";
     } else {
@@ -180,7 +180,7 @@ class AbortTest : public WaitsTest {
 TEST_F(AbortTest, AbortEndsTheAbortableWaitsWithAckAndADrainedLine) {
   const struct {
     NamedWait w;
-    int result;
+    ResultCode result;
   } cases[] = {{kConfirmation, kInternalError}, {kAbortable, kRefusedNak}};
   for (const auto& c : cases) {
     abortFlag = 0;

@@ -69,7 +69,7 @@ const std::string kBad = "Bad\r\n";
 struct Case {
   std::string name;
   std::string journal;
-  int code;
+  ResultCode code;
   std::string report;
   bool structureMessage = false;
 };

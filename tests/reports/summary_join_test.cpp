@@ -120,7 +120,7 @@ TEST_F(SummaryJoinTest, FailureWithoutAnEarlierSummaryLeavesNone) {
 struct FailureCase {
   std::string name;
   std::string secondFile;  // the report of shift 43
-  int code;
+  ResultCode code;
 };
 
 class SummaryFailureTest : public SummaryJoinTest, public ::testing::WithParamInterface<FailureCase> {};

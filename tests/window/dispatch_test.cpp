@@ -10,14 +10,14 @@ namespace {
 // Records what the dispatch asked for and what the operation saw while it ran.
 class StandInOperations : public Operations {
  public:
-  int RunGoodsOperation(Service& service, int mode) override {
+  ResultCode RunGoodsOperation(Service& service, int mode) override {
     return Record(service, "goods", mode);
   }
-  int RunJournalOperation(Service& service) override { return Record(service, "journal", -1); }
-  int ConvertJournal(Service& service) override { return Record(service, "convert", -1); }
-  int BuildSummaryReport(Service& service) override { return Record(service, "summary", -1); }
+  ResultCode RunJournalOperation(Service& service) override { return Record(service, "journal", -1); }
+  ResultCode ConvertJournal(Service& service) override { return Record(service, "convert", -1); }
+  ResultCode BuildSummaryReport(Service& service) override { return Record(service, "summary", -1); }
 
-  int result = kOk;
+  ResultCode result = kOk;
   std::function<void(Service&)> during;
   std::vector<std::string> calls;
   int modeSeen = -1;
@@ -26,7 +26,7 @@ class StandInOperations : public Operations {
   std::set<std::string> visibleSeen;
 
  private:
-  int Record(Service& service, const char* name, int modeAsked) {
+  ResultCode Record(Service& service, const char* name, int modeAsked) {
     calls.push_back(name);
     modeSeen = modeAsked;
     abortFlagSeen = service.session.AbortFlag;
@@ -57,7 +57,7 @@ class DispatchTest : public ConsoleTest {
 };
 
 struct MessageCase {
-  int code;
+  ResultCode code;
   std::optional<std::string> message;
 };
 
@@ -216,7 +216,7 @@ TEST_F(DispatchTest, AnOperationThatThrowsEndsAsAnInternalErrorWithTheWindowBack
 
 struct FileOperationCase {
   int entry;
-  int result;
+  ResultCode result;
   std::vector<std::string> calls;
   std::optional<std::string> message;
 };

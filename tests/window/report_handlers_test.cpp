@@ -35,8 +35,8 @@ class FakeJournalInfo : public JournalInfoSource {
 class ReportOperations : public PendingOperations {
  public:
   explicit ReportOperations(JournalInfoSource& source) : source_(source) {}
-  int ConvertJournal(Service& service) override { return lmk::ConvertJournal(service); }
-  int BuildSummaryReport(Service& service) override { return lmk::BuildSummaryReport(service, source_); }
+  ResultCode ConvertJournal(Service& service) override { return lmk::ConvertJournal(service); }
+  ResultCode BuildSummaryReport(Service& service) override { return lmk::BuildSummaryReport(service, source_); }
 
  private:
   JournalInfoSource& source_;
