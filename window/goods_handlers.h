@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue.h"
+#include "goods_entries.h"
 #include "goods_operations.h"
 #include "record_editor.h"
 #include "service.h"
@@ -10,11 +12,15 @@ namespace lmk {
 // dispatch shows no message for it.
 enum GoodsEntryEnd : int { kFinished = 20 };
 
-// The goods group's entry chosen in the window (EntryIndex), run by button `mode`
-// ("Выполнить", "Найти", "Просмотр", "Редактиров.") on the port the dispatch has opened:
-// checks the value field's text, chooses the file, calls the goods operations and gives the
-// dispatch its code (a ResultCode, kAlreadyReported after a message of the operation's own,
-// or kFinished).
-int RunGoodsEntry(Service& service, GoodsOperations& goods, RecordEditor& editor, int mode);
+// An entry of the goods group, run by button `mode` ("Выполнить", "Найти", "Просмотр",
+// "Редактиров.") on the port the dispatch has opened: checks the value field's text, chooses
+// the file, calls the goods operations and gives the dispatch its code (a ResultCode,
+// kAlreadyReported after a message of the operation's own, or kFinished).
+int RunGoodsEntry(Service& service, GoodsOperations& goods, RecordEditor& editor,
+                  GoodsOperation operation, ActionMode mode);
+
+// Group "10.БД товаров" for the catalogue: its entries run on `goods` (which keeps the working
+// record) with `editor`; choosing one shows its value field and its buttons.
+CatalogueGroup GoodsGroup(GoodsOperations& goods, RecordEditor& editor);
 
 }  // namespace lmk

@@ -29,6 +29,7 @@
 #include "simulator_process.h"
 #include "table_handlers.h"
 #include "temp_dir.h"
+#include "test_catalogue.h"
 #include "termios_line.h"
 
 extern char** environ;
@@ -126,8 +127,9 @@ void TableRead(int reads, int baud, int speedIndex) {
   window.show();
   Edit1Change(service, "1234");
   BitBtn2Click(service);
-  typ_zagChange(service, 0);
-  ts_nom_kkmChange(service, 0);
+  test::TestCatalogue catalogue;
+  typ_zagChange(service, catalogue, 0);
+  ts_nom_kkmChange(service, catalogue, 0);
   NoBarcodeWindow barcodeWindow;
   line.holds.clear();
   dialogs.Clear();

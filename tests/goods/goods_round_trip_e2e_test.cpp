@@ -80,7 +80,8 @@ class GoodsRoundTripTest : public ::testing::Test {
     service.state.ValueText = edit;
     if (service.port.OpenPort(1, 115200) != 0) return -1;
     service.session.AbortFlag = 0;
-    const int result = RunGoodsEntry(service, goods, editor, 0);
+    const int result = RunGoodsEntry(service, goods, editor,
+                                     GoodsEntries()[static_cast<std::size_t>(entry)].operation, kModeRun);
     service.port.ClosePort();
     return result;
   }

@@ -3,19 +3,23 @@
 
 #include "window_fixture.h"
 #include "cp1251.h"
+#include "test_catalogue.h"
 
 namespace lmk::test {
 namespace {
 
-// Records what the dispatch asked for and what the operation saw while it ran.
-class StandInOperations : public Operations {
+// The program's catalogue with the operations of groups 10, 11 and 14 replaced: each records
+// what the dispatch asked for and what it saw while it ran.
+class StandInCatalogue {
  public:
-  int RunGoodsOperation(Service& service, int mode) override {
-    return Record(service, "goods", mode);
+  StandInCatalogue() : catalogue_(program_.catalogue()) {
+    for (auto& entry : catalogue_.Group(10)->entries) entry.operation = Recorder("goods", true);
+    for (auto& entry : catalogue_.Group(11)->entries) entry.operation = Recorder("journal");
+    auto& files = catalogue_.Group(14)->entries;
+    files.at(0).operation = Recorder("convert");
+    files.at(1).operation = Recorder("summary");
   }
-  int RunJournalOperation(Service& service) override { return Record(service, "journal", -1); }
-  int ConvertJournal(Service& service) override { return Record(service, "convert", -1); }
-  int BuildSummaryReport(Service& service) override { return Record(service, "summary", -1); }
+  operator const Catalogue&() const { return catalogue_; }
 
   int result = kOk;
   std::function<void(Service&)> during;
@@ -26,15 +30,20 @@ class StandInOperations : public Operations {
   std::set<std::string> visibleSeen;
 
  private:
-  int Record(Service& service, const char* name, int modeAsked) {
-    calls.push_back(name);
-    modeSeen = modeAsked;
-    abortFlagSeen = service.session.AbortFlag;
-    portOpenSeen = service.port.IsOpen();
-    visibleSeen = VisibleControls(service.form);
-    if (during) during(service);
-    return result;
+  EntryOperation Recorder(const char* name, bool modeAsked = false) {
+    return [this, name, modeAsked](Service& service, ActionMode mode) {
+      calls.push_back(name);
+      modeSeen = modeAsked ? mode : -1;
+      abortFlagSeen = service.session.AbortFlag;
+      portOpenSeen = service.port.IsOpen();
+      visibleSeen = VisibleControls(service.form);
+      if (during) during(service);
+      return result;
+    };
   }
+
+  TestCatalogue program_;
+  Catalogue catalogue_;
 };
 
 class DispatchTest : public ConsoleTest {
@@ -53,7 +62,7 @@ class DispatchTest : public ConsoleTest {
 
   std::vector<std::string> Shown() const { return dialogs.messages(); }
 
-  StandInOperations operations;
+  StandInCatalogue operations;
 };
 
 struct MessageCase {
@@ -95,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{20, std::nullopt}, MessageCase{-1, std::nullopt}));
 
 TEST_F(DispatchTest, EachButtonRunsItsModeOnAnOpenPortWithExitAndConnectHidden) {
-  const std::pair<void (*)(Service&, Operations&), int> buttons[] = {
+  const std::pair<void (*)(Service&, const Catalogue&), int> buttons[] = {
       {BitBtn5Click, 0}, {BitBtn7Click, 1}, {BitBtn8Click, 2}, {BitBtn9Click, 3}};
   for (const auto& [click, mode] : buttons) {
     click(service, operations);
@@ -124,12 +133,6 @@ TEST_F(DispatchTest, AnotherGroupOpensAndClosesThePortAndSucceeds) {
   EXPECT_EQ(line.opens(), opensBefore + 1);
   EXPECT_FALSE(line.IsOpen());
   EXPECT_EQ(Shown(), std::vector<std::string>{cp1251("Успешно выполнено")});
-}
-
-TEST_F(DispatchTest, PendingOperationsReportNothingDone) {
-  PendingOperations pending;
-  BitBtn5Click(service, pending);
-  EXPECT_EQ(Shown(), std::vector<std::string>{cp1251("Операция не выполнена")});
 }
 
 struct ButtonsCase {
