@@ -10,7 +10,7 @@ namespace lmk::test {
 // Parts of the program's catalogue that a test does not reach.
 class UnusedEditor : public RecordEditor {
  public:
-  EditorOutcome RunRecordEditor(GoodsRecord&, EditorMode) override { return kOutcomeCancel; }
+  EditorOutcome RunRecordEditor(lmk::GoodsRecord&, EditorMode) override { return kOutcomeCancel; }
 };
 
 class UnusedDifferences : public DifferenceView {
