@@ -98,7 +98,7 @@ ResultCode RunJournalOperation(Service& service, JournalClock& clock, JournalOpe
 CatalogueGroup JournalGroup(JournalClock& clock) {
   CatalogueGroup group;
   group.number = kJournalOperations;
-  group.choice = {.valueField = true};
+  group.choice = {.valueField = true, .buttons = false};
   group.runs = GroupRuns::kOnPort;
   for (const JournalEntry& entry : JournalEntries()) {
     const JournalOperation operation = entry.operation;

@@ -33,7 +33,7 @@ class StandInCatalogue {
   EntryOperation Recorder(const char* name, bool modeAsked = false) {
     return [this, name, modeAsked](Service& service, ActionMode mode) {
       calls.push_back(name);
-      modeSeen = modeAsked ? mode : -1;
+      modeSeen = modeAsked ? static_cast<int>(mode) : -1;
       abortFlagSeen = service.session.AbortFlag;
       portOpenSeen = service.port.IsOpen();
       visibleSeen = VisibleControls(service.form);
