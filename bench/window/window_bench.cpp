@@ -47,8 +47,8 @@ double Median(std::vector<double> values) {
 }
 
 struct Start {
-  double ms = -1;     // exec to the first expose, negative if the window never showed
-  double cpuMs = 0;   // the process's own CPU time, user and system, until then
+  double ms = -1;    // exec to the first expose, negative if the window never showed
+  double cpuMs = 0;  // the process's CPU time, user and system, to the expose and its exit
 };
 
 double CpuMs(const rusage& usage) {
@@ -93,7 +93,7 @@ Start StartToVisible(const std::filesystem::path& folder, std::string program) {
   if (spawned == 0) {
     if (result.ms < 0) ::kill(pid, SIGKILL);
     rusage usage{};
-    // The probe ends the process at the expose: its whole CPU time is the start's.
+    // The probe ends the process at the expose: its CPU time is the start's and the exit's.
     if (::wait4(pid, nullptr, 0, &usage) == pid) result.cpuMs = CpuMs(usage);
   }
   return result;
