@@ -1,6 +1,5 @@
 #include "control_events.h"
 
-#include "dump_handlers.h"
 #include "handlers.h"
 #include "table_handlers.h"
 
@@ -50,22 +49,24 @@ void ControlEvents::Edit(Service& service, const std::string& text) const {
   HandleInput(service, [&] { valueEdited(service, text); });
 }
 
-ControlEvents ProgramEvents(Operations& operations, BarcodeWindow& barcodeWindow) {
+ControlEvents ProgramEvents(const Catalogue& catalogue, BarcodeWindow& barcodeWindow) {
   ControlEvents e;
   e.clicks["BitBtn1"] = BitBtn1Click;
   e.clicks["BitBtn2"] = BitBtn2Click;
   e.clicks["BitBtn3"] = [&barcodeWindow](Service& s) { BitBtn3Click(s, barcodeWindow); };
   e.clicks["BitBtn4"] = BitBtn4Click;
-  e.clicks["BitBtn5"] = [&operations](Service& s) { BitBtn5Click(s, operations); };
+  e.clicks["BitBtn5"] = [&catalogue](Service& s) { BitBtn5Click(s, catalogue); };
   e.clicks["BitBtn6"] = BitBtn6Click;
-  e.clicks["BitBtn7"] = [&operations](Service& s) { BitBtn7Click(s, operations); };
-  e.clicks["BitBtn8"] = [&operations](Service& s) { BitBtn8Click(s, operations); };
-  e.clicks["BitBtn9"] = [&operations](Service& s) { BitBtn9Click(s, operations); };
-  e.clicks["BitBtn10"] = BitBtn10Click;
+  e.clicks["BitBtn7"] = [&catalogue](Service& s) { BitBtn7Click(s, catalogue); };
+  e.clicks["BitBtn8"] = [&catalogue](Service& s) { BitBtn8Click(s, catalogue); };
+  e.clicks["BitBtn9"] = [&catalogue](Service& s) { BitBtn9Click(s, catalogue); };
+  e.clicks["BitBtn10"] = [&catalogue](Service& s) { BitBtn10Click(s, catalogue); };
   e.choices["com"] = comChange;
   e.choices["speed"] = speedChange;
-  e.choices["typ_zag"] = typ_zagChange;
-  e.choices["ts_nom_kkm"] = ts_nom_kkmChange;
+  e.choices["typ_zag"] = [&catalogue](Service& s, int i) { typ_zagChange(s, catalogue, i); };
+  e.choices["ts_nom_kkm"] = [&catalogue](Service& s, int i) {
+    ts_nom_kkmChange(s, catalogue, i);
+  };
   e.choices["nastr"] = nastrChange;
   e.valueEdited = Edit1Change;
   return e;

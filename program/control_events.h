@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "barcode_window.h"
-#include "operations.h"
+#include "catalogue.h"
 #include "service.h"
 
 namespace lmk {
@@ -28,7 +28,8 @@ struct ControlEvents {
   void Edit(Service& service, const std::string& text) const;
 };
 
-// The program's handlers: the table of the main window's controls.
-ControlEvents ProgramEvents(Operations& operations, BarcodeWindow& barcodeWindow);
+// The program's handlers: the table of the main window's controls, the lists and the action
+// buttons served from `catalogue`.
+ControlEvents ProgramEvents(const Catalogue& catalogue, BarcodeWindow& barcodeWindow);
 
 }  // namespace lmk

@@ -90,7 +90,6 @@ QWidget* MainWindow::Create(const ControlPlace& place) {
     }
     case ControlKind::Button: {
       auto* button = new QPushButton(this);
-      button->setIcon(style()->standardIcon(place.icon, nullptr, button));
       button->setIconSize(kButtonIconSize);
       connect(button, &QPushButton::clicked, this,
               [this, name] { Run([&] { events_.Click(service_, name); }); });
@@ -155,6 +154,14 @@ void MainWindow::ShowPortDevices(QComboBox& list) {
   }
 }
 
+// A button's image is decoded when it first shows: most of them are hidden until a
+// connection, and the decoding is a good part of the start.
+void MainWindow::GiveIcon(const Drawn& drawn) {
+  auto* button = static_cast<QPushButton*>(drawn.widget);
+  if (!button->icon().isNull()) return;
+  button->setIcon(style()->standardIcon(drawn.place->icon, nullptr, button));
+}
+
 // Runs on every round of a wait, so it touches a widget only where the model moved on.
 void MainWindow::Draw(Drawn& drawn, const Control& control) {
   QWidget* widget = drawn.widget;
@@ -183,6 +190,7 @@ void MainWindow::Draw(Drawn& drawn, const Control& control) {
   }
   drawn.caption = control.caption;
   drawn.first = false;
+  if (drawn.place->kind == ControlKind::Button && control.visible) GiveIcon(drawn);
   if (widget->isHidden() == control.visible) widget->setVisible(control.visible);
   // A label takes no input; greyed it would only be harder to read.
   const bool enabled =

@@ -46,6 +46,7 @@ class MainWindow : public QWidget {
 
   QWidget* Create(const ControlPlace& place);
   void Draw(Drawn& drawn, const Control& control);
+  void GiveIcon(const Drawn& drawn);
   void ShowPortDevices(QComboBox& list);
   void AlignRuler();
   void Run(const std::function<void()>& handler);

@@ -23,11 +23,11 @@ Program::Program(SerialLine& line, QtDialogs& dialogs, const StartupOptions& opt
   dialogs.RedrawFirst(pump_);
   BuildMainWindow(service_, options);
 
-  // The comparison window is needed by the operations, which the main window's handlers
+  // The comparison window is needed by the catalogue, which the main window's handlers
   // need: it is made first and handed to the main window once that exists.
   auto configWindow = std::make_unique<QtConfigWindow>();
-  operations_ = std::make_unique<ProgramOperations>(recordEditor_, clock_, *configWindow);
-  ControlEvents events = ProgramEvents(*operations_, barcodeWindow_);
+  catalogue_ = std::make_unique<ProgramCatalogue>(recordEditor_, clock_, *configWindow);
+  ControlEvents events = ProgramEvents(*catalogue_, barcodeWindow_);
   if (adjust) adjust(events);
   window_ = std::make_unique<MainWindow>(service_, std::move(events), pump_);
   configWindow->setParent(window_.get(), Qt::Dialog);

@@ -7,7 +7,7 @@
 #include "handlers.h"
 #include "journal_clock.h"
 #include "main_window.h"
-#include "program_operations.h"
+#include "program_catalogue.h"
 #include "qt_barcode_window.h"
 #include "qt_config_window.h"
 #include "qt_dialogs.h"
@@ -19,7 +19,7 @@
 
 namespace lmk::ui {
 
-// The program put together as it runs: the core on `line`, its operations, the main window
+// The program put together as it runs: the core on `line`, its catalogue, the main window
 // with the goods record editor, the weight-barcode and the comparison windows, the boxes of
 // `dialogs` and the event pump. The main window shows once everything is built. `line` and
 // `dialogs` must outlive it; a QApplication must exist.
@@ -46,7 +46,7 @@ class Program {
   QtGoodsEditorWindow goodsEditorWindow_;
   FormRecordEditor recordEditor_{goodsEditorWindow_, service_};
   SystemJournalClock clock_;
-  std::unique_ptr<ProgramOperations> operations_;
+  std::unique_ptr<ProgramCatalogue> catalogue_;
   std::unique_ptr<MainWindow> window_;
   // A dialog of the main window, which deletes it.
   QtConfigWindow* configWindow_ = nullptr;

@@ -76,7 +76,6 @@ QtBarcodeWindow::QtBarcodeWindow(QtDialogs& dialogs) : dialogs_(dialogs) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowMinMaxButtonsHint);
   setFont(WindowFont());
-  Build();
 }
 
 void QtBarcodeWindow::Build() {
@@ -147,6 +146,8 @@ void QtBarcodeWindow::Handle(void (*click)(BarcodeForm&, BarcodeExchange&, Conve
 }
 
 void QtBarcodeWindow::Run(Service& service) {
+  // Built when it first opens, so that it costs the program's start nothing.
+  if (layout() == nullptr) Build();
   service_ = &service;
   QWidget* const owner = dialogs_.Parent();
   dialogs_.SetParent(this);

@@ -28,10 +28,14 @@ std::string EntryName(const ConfigEntry& entry) {
 
 }  // namespace
 
-QtConfigWindow::QtConfigWindow(QWidget* parent) : QDialog(parent), table_(new QTableWidget(this)) {
+QtConfigWindow::QtConfigWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("ConfigDifferences");
   setWindowTitle(FromCp1251(cp1251("Различия с файлом настроек")));
   setModal(false);
+}
+
+void QtConfigWindow::Build() {
+  table_ = new QTableWidget(this);
   table_->setObjectName("differences");
   table_->setColumnCount(kColumns);
   table_->setHorizontalHeaderLabels({FromCp1251(cp1251("Настройка")), FromCp1251(cp1251("В файле")),
@@ -49,6 +53,8 @@ QtConfigWindow::QtConfigWindow(QWidget* parent) : QDialog(parent), table_(new QT
 }
 
 void QtConfigWindow::ShowDifferences(const std::vector<ConfigDifference>& differences) {
+  // Built when it first opens, so that it costs the program's start nothing.
+  if (table_ == nullptr) Build();
   table_->setRowCount(static_cast<int>(differences.size()));
   for (int row = 0; row < static_cast<int>(differences.size()); ++row) {
     const auto& d = differences[static_cast<std::size_t>(row)];

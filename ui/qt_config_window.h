@@ -17,10 +17,13 @@ class QtConfigWindow : public QDialog, public DifferenceView {
 
   void ShowDifferences(const std::vector<ConfigDifference>& differences) override;
 
+  // Null until the window first shows.
   QTableWidget* table() const { return table_; }
 
  private:
-  QTableWidget* table_;
+  void Build();
+
+  QTableWidget* table_ = nullptr;
 };
 
 }  // namespace lmk::ui

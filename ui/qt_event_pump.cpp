@@ -22,8 +22,13 @@ constexpr milliseconds kExactTail{2};
 }  // namespace
 
 void QtEventPump::ProcessEvents() {
+  if (steady_clock::now() >= nextRound_) Round();
+}
+
+void QtEventPump::Round() {
   Redraw();
   QCoreApplication::processEvents();
+  nextRound_ = steady_clock::now() + kRoundInterval;
 }
 
 std::uint32_t QtEventPump::TickMs() { return SteadyTickMs(); }
@@ -33,15 +38,18 @@ void QtEventPump::WaitUntil(std::uint32_t tick) {
   const auto left = std::chrono::floor<milliseconds>(wake - steady_clock::now());
   if (left < kExactTail) {
     SleepUntil(wake);
-  } else {
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    deadline.start(left - kExactTail + milliseconds(1));
-    // Sleeps until something happens, an event or the timer, and runs it.
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ProcessEvents();
+    return;
   }
-  ProcessEvents();
+  // What the handler changed shows before the sleep, whose events then get their round.
+  Redraw();
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  deadline.setTimerType(Qt::PreciseTimer);
+  deadline.start(left - kExactTail + milliseconds(1));
+  // Sleeps until something happens, an event or the timer, and runs it.
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  Round();
 }
 
 }  // namespace lmk::ui

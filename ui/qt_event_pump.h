@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -9,7 +10,9 @@ namespace lmk::ui {
 
 // The core's waits keep the window alive through this pump. Each round first draws the
 // model, so what a handler changed before waiting ("Подождите", hidden buttons) shows.
-// A wait sleeps in Qt's event loop until an event or its tick.
+// A wait sleeps in Qt's event loop until an event or its tick. Rounds come at most once
+// per kRoundInterval: a transfer pumps several times a record, far more often than a
+// person sees a label change or clicks "Прервать".
 class QtEventPump : public EventPump {
  public:
   void OnRound(std::function<void()> render) { render_ = std::move(render); }
@@ -19,12 +22,19 @@ class QtEventPump : public EventPump {
     if (render_) render_();
   }
 
+  static constexpr std::chrono::milliseconds kRoundInterval{15};
+
+  // A round, unless the last one was less than kRoundInterval ago.
   void ProcessEvents() override;
   std::uint32_t TickMs() override;
   void WaitUntil(std::uint32_t tick) override;
 
  private:
+  // Draws the model and runs Qt's pending events.
+  void Round();
+
   std::function<void()> render_;
+  std::chrono::steady_clock::time_point nextRound_{};
 };
 
 }  // namespace lmk::ui

@@ -68,6 +68,9 @@ QtGoodsEditorWindow::QtGoodsEditorWindow(QtDialogs& dialogs) : dialogs_(dialogs)
                  Qt::WindowMinMaxButtonsHint);
   setFixedSize(kEditorClientWidth, kEditorClientHeight);
   setFont(FontOf(EditorFont::kWindow));
+}
+
+void QtGoodsEditorWindow::Build() {
   for (const EditorControlPlace& place : GoodsEditorLayout()) {
     drawn_.push_back({&place, Create(place)});
   }
@@ -123,6 +126,8 @@ void QtGoodsEditorWindow::AlignRulers() {
 }
 
 void QtGoodsEditorWindow::Show(GoodsEditorModel& model) {
+  // Built when it first opens, so that it costs the program's start nothing.
+  if (drawn_.empty()) Build();
   model_ = &model;
   owner_ = dialogs_.Parent();
   dialogs_.SetParent(this);

@@ -31,6 +31,7 @@ class QtGoodsEditorWindow : public QWidget, public GoodsEditorView {
     QWidget* widget;
   };
 
+  void Build();
   QWidget* Create(const EditorControlPlace& place);
   void AlignRulers();
   void Draw(const Drawn& drawn, const GoodsEditorForm& form);

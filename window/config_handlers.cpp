@@ -5,6 +5,7 @@
 
 #include "config_entries.h"
 #include "cp1251.h"
+#include "table_groups.h"
 #include "texts.h"
 
 namespace lmk {
@@ -42,11 +43,7 @@ Passwords AskPasswords(Service& service) {
 
 }  // namespace
 
-ResultCode ConfigWindowOperation::Run(Service& service) {
-  const auto& entries = ConfigCopyEntries();
-  const int index = service.state.EntryIndex;
-  if (index < 0 || index >= static_cast<int>(entries.size())) return kInternalError;
-  const ConfigOperation operation = entries[static_cast<std::size_t>(index)].operation;
+ResultCode ConfigWindowOperation::Run(Service& service, ConfigOperation operation) {
   const auto file = ChooseCopyFile(service, operation == ConfigOperation::Save);
   if (!file) return kAlreadyReported;
   switch (operation) {
@@ -59,6 +56,20 @@ ResultCode ConfigWindowOperation::Run(Service& service) {
     case ConfigOperation::Restore: RestoreConfig(service.session, *file, view_); break;
   }
   return kAlreadyReported;
+}
+
+CatalogueGroup ConfigCopyGroup(ConfigWindowOperation& copy) {
+  CatalogueGroup group;
+  group.number = kConfigCopy;
+  group.runs = GroupRuns::kOnPort;
+  for (const ConfigCopyEntry& entry : ConfigCopyEntries()) {
+    const ConfigOperation operation = entry.operation;
+    group.entries.push_back({entry.caption, false, std::nullopt, EntryButtons::kRun,
+                             [&copy, operation](Service& service, ActionMode) {
+                               return static_cast<int>(copy.Run(service, operation));
+                             }});
+  }
+  return group;
 }
 
 }  // namespace lmk

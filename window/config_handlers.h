@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "catalogue.h"
+#include "config_entries.h"
 #include "config_operations.h"
 #include "result_codes.h"
 #include "service.h"
@@ -20,16 +22,14 @@ class ConfigWindowOperation {
       : view_(view), date_(std::move(date)) {}
 
   // For the dispatch: kAlreadyReported once the outcome has been shown.
-  ResultCode Run(Service& service);
+  ResultCode Run(Service& service, ConfigOperation operation);
 
  private:
   DifferenceView& view_;
   Clock date_;
 };
 
-// The entries of group 15, as ConfigCopyEntries lists them.
-inline constexpr int kSaveConfigEntry = 0;
-inline constexpr int kCompareConfigEntry = 1;
-inline constexpr int kRestoreConfigEntry = 2;
+// Group "15.Копия настроек" for the catalogue, its entries run by `copy` with "Выполнить".
+CatalogueGroup ConfigCopyGroup(ConfigWindowOperation& copy);
 
 }  // namespace lmk

@@ -1,34 +1,14 @@
+#include "catalogue.h"
 #include "form_controls.h"
-#include "goods_entries.h"
 #include "handlers.h"
 #include "port_status.h"
 #include "result_messages.h"
-#include "table_groups.h"
 #include "unless_thrown.h"
 
 namespace lmk {
 
-namespace {
-
-ResultCode RunForGroup(Service& service, Operations& operations, int mode) {
-  switch (service.state.TableGroup) {
-    case kGoodsOperations: return operations.RunGoodsOperation(service, mode);
-    case kJournalOperations: return operations.RunJournalOperation(service);
-    case kConfigCopy: return operations.RunConfigOperation(service);
-    default: return kOk;
-  }
-}
-
-// "4.Запись по коду" and "5.Запись по номеру" work on one record: find, view, edit.
-bool IsSingleRecordEntry(const ServiceState& state) {
-  if (state.TableGroup != kGoodsOperations) return false;
-  const auto entry = GoodsEntryAt(state.EntryIndex);
-  return entry && entry->buttons == GoodsButtons::kFindViewEdit;
-}
-
-void ShowGroupButtons(Service& service) {
-  auto& form = service.form;
-  if (IsSingleRecordEntry(service.state)) {
+void ShowEntryButtons(MainForm& form, EntryButtons buttons) {
+  if (buttons == EntryButtons::kFindViewEdit) {
     Show(form, {kFindButton, kViewButton, kEditButton});
     Hide(form, {kRunButton});
   } else {
@@ -37,13 +17,34 @@ void ShowGroupButtons(Service& service) {
   }
 }
 
-ResultCode RunOnPort(Service& service, Operations& operations, int mode) {
-  PortGuard guard(service.port);
-  service.session.AbortFlag = 0;
-  return RunForGroup(service, operations, mode);
+namespace {
+
+const CatalogueGroup* ChosenGroup(const Service& service, const Catalogue& catalogue) {
+  return catalogue.Group(service.state.TableGroup);
 }
 
-void RunOperation(Service& service, Operations& operations, int mode) {
+// The chosen entry's operation; a group that runs nothing on this port succeeds.
+int RunChosenEntry(Service& service, const Catalogue& catalogue, ActionMode mode) {
+  const CatalogueGroup* group = ChosenGroup(service, catalogue);
+  if (group == nullptr || group->runs != GroupRuns::kOnPort) return static_cast<int>(kOk);
+  const CatalogueEntry* entry = catalogue.Entry(group->number, service.state.EntryIndex);
+  if (entry == nullptr || !entry->operation) return static_cast<int>(kInternalError);
+  return entry->operation(service, mode);
+}
+
+void ShowChosenEntryButtons(Service& service, const Catalogue& catalogue) {
+  const CatalogueEntry* entry =
+      catalogue.Entry(service.state.TableGroup, service.state.EntryIndex);
+  ShowEntryButtons(service.form, entry != nullptr ? entry->buttons : EntryButtons::kRun);
+}
+
+int RunOnPort(Service& service, const Catalogue& catalogue, ActionMode mode) {
+  PortGuard guard(service.port);
+  service.session.AbortFlag = 0;
+  return RunChosenEntry(service, catalogue, mode);
+}
+
+void RunOperation(Service& service, const Catalogue& catalogue, ActionMode mode) {
   auto& form = service.form;
   Hide(form, {kExitButton, kRunButton, kFindButton, kViewButton, kEditButton, kStartButton,
               kConnectButton});
@@ -52,33 +53,32 @@ void RunOperation(Service& service, Operations& operations, int mode) {
     Show(form, {kConnectButton});
     return;
   }
-  const ResultCode result =
-      UnlessThrown([&] { return RunOnPort(service, operations, mode); }, kInternalError);
+  const int result = UnlessThrown([&] { return RunOnPort(service, catalogue, mode); },
+                                  int{kInternalError});
   Hide(form, {kAbortButton, kFindButton, kViewButton, kEditButton, kStartButton});
   ShowResultMessage(service.dialogs, result);
   Show(form, {kExitButton});
-  ShowGroupButtons(service);
+  ShowChosenEntryButtons(service, catalogue);
   Show(form, {kConnectButton});
   service.session.AbortFlag = 0;
 }
 
-ResultCode RunFileOperation(Service& service, Operations& operations) {
-  switch (service.form.ts_nom_kkm.selected) {
-    case 0: return operations.ConvertJournal(service);
-    case 1: return operations.BuildSummaryReport(service);
-    default: return kInternalError;
-  }
+int RunFileOperation(Service& service, const Catalogue& catalogue) {
+  const CatalogueEntry* entry =
+      catalogue.Entry(service.state.TableGroup, service.state.EntryIndex);
+  if (entry == nullptr || !entry->operation) return static_cast<int>(kInternalError);
+  return entry->operation(service, kModeRun);
 }
 
-void RunFileOperations(Service& service, Operations& operations) {
+void RunFileOperations(Service& service, const Catalogue& catalogue) {
   auto& form = service.form;
   // Files only, but nothing else starts meanwhile, nor does the program end.
   Hide(form, {kRunButton, kExitButton, kConnectButton});
   Show(form, {kAbortButton, kWaitLabel});
   // An abort pressed before or left over by the operation never reaches the next action.
   service.session.AbortFlag = 0;
-  const ResultCode result =
-      UnlessThrown([&] { return RunFileOperation(service, operations); }, kInternalError);
+  const int result = UnlessThrown([&] { return RunFileOperation(service, catalogue); },
+                                  int{kInternalError});
   service.session.AbortFlag = 0;
   Hide(form, {kValueField, kAbortButton, kWaitLabel});
   if (IsOperationResult(result)) ShowResultMessage(service.dialogs, result);
@@ -87,26 +87,34 @@ void RunFileOperations(Service& service, Operations& operations) {
 
 }  // namespace
 
-void BitBtn5Click(Service& service, Operations& operations) {
-  if (service.state.TableGroup == kFileOperations) {
-    RunFileOperations(service, operations);
+void BitBtn5Click(Service& service, const Catalogue& catalogue) {
+  const CatalogueGroup* group = ChosenGroup(service, catalogue);
+  if (group != nullptr && group->runs == GroupRuns::kFilesOnly) {
+    RunFileOperations(service, catalogue);
   } else {
-    RunOperation(service, operations, kModeRun);
+    RunOperation(service, catalogue, kModeRun);
   }
 }
 
 void BitBtn6Click(Service& service) { service.session.AbortFlag = 1; }
 
-void BitBtn7Click(Service& service, Operations& operations) {
-  RunOperation(service, operations, kModeFind);
+void BitBtn7Click(Service& service, const Catalogue& catalogue) {
+  RunOperation(service, catalogue, kModeFind);
 }
 
-void BitBtn8Click(Service& service, Operations& operations) {
-  RunOperation(service, operations, kModeView);
+void BitBtn8Click(Service& service, const Catalogue& catalogue) {
+  RunOperation(service, catalogue, kModeView);
 }
 
-void BitBtn9Click(Service& service, Operations& operations) {
-  RunOperation(service, operations, kModeEdit);
+void BitBtn9Click(Service& service, const Catalogue& catalogue) {
+  RunOperation(service, catalogue, kModeEdit);
+}
+
+void BitBtn10Click(Service& service, const Catalogue& catalogue) {
+  const CatalogueGroup* group = ChosenGroup(service, catalogue);
+  if (group == nullptr || group->runs != GroupRuns::kOwnPort) return;
+  const CatalogueEntry* entry = catalogue.Entry(group->number, service.state.EntryIndex);
+  if (entry != nullptr && entry->operation) entry->operation(service, kModeStart);
 }
 
 }  // namespace lmk

@@ -1,5 +1,6 @@
 #include "dump_handlers.h"
 
+#include "dump_entries.h"
 #include "dump_file.h"
 #include "form_controls.h"
 #include "port_status.h"
@@ -23,7 +24,7 @@ class ButtonsAway : public DumpWatcher {
 
 }  // namespace
 
-void BitBtn10Click(Service& service) {
+void RunRomDump(Service& service) {
   auto& form = service.form;
   service.session.AbortFlag = 0;
   if (OpenSelectedPort(service) != kPortOpened) {
@@ -44,6 +45,21 @@ void BitBtn10Click(Service& service) {
   Hide(form, {kProgressLabel, kProgressCount, kAbortButton});
   Show(form, {kStartButton, kExitButton, kConnectButton});
   service.session.AbortFlag = 0;
+}
+
+CatalogueGroup DumpGroup() {
+  CatalogueGroup group;
+  group.number = kRomDump;
+  group.runs = GroupRuns::kOwnPort;
+  for (const DumpEntry& entry : DumpEntries()) {
+    group.entries.push_back({entry.caption, entry.takesValue, std::nullopt, EntryButtons::kStart,
+                             [](Service& service, ActionMode) {
+                               RunRomDump(service);
+                               // Its own messages have told how it ended.
+                               return static_cast<int>(kAlreadyReported);
+                             }});
+  }
+  return group;
 }
 
 }  // namespace lmk

@@ -11,6 +11,7 @@
 #include "goods_range.h"
 #include "goods_record_loop.h"
 #include "goods_unloader.h"
+#include "table_groups.h"
 #include "texts.h"
 
 namespace lmk {
@@ -26,8 +27,8 @@ Outcome Told(Service& service, const Outcome& outcome) {
 }
 
 // The code the dispatch reports.
-ResultCode ForDispatch(const Outcome& outcome) {
-  if (outcome.shown) return kAlreadyReported;
+int ForDispatch(const Outcome& outcome) {
+  if (outcome.shown) return kFinished;
   return outcome.code;
 }
 
@@ -100,7 +101,8 @@ std::optional<Outcome> Refused(Service& service, std::string_view refusal) {
   return Outcome(kRefusedCan);
 }
 
-Outcome RecordByCode(Service& service, GoodsOperations& goods, RecordEditor& editor, int mode) {
+Outcome RecordByCode(Service& service, GoodsOperations& goods, RecordEditor& editor,
+                     ActionMode mode) {
   const std::string text = service.state.ValueText;
   if (const auto refused = Refused(service, CodeTextRefusal(text))) return *refused;
   FoundSlot found = FindGoodsSlot(service.session, text);
@@ -109,17 +111,17 @@ Outcome RecordByCode(Service& service, GoodsOperations& goods, RecordEditor& edi
   return RunRecordLoop(service, goods, editor, RecordStart::kByCode, mode, found.slot);
 }
 
-Outcome RecordByNumber(Service& service, GoodsOperations& goods, RecordEditor& editor, int mode) {
+Outcome RecordByNumber(Service& service, GoodsOperations& goods, RecordEditor& editor,
+                       ActionMode mode) {
   const std::string text = service.state.ValueText;
   if (const auto refused = Refused(service, NumberTextRefusal(text))) return *refused;
   return RunRecordLoop(service, goods, editor, RecordStart::kByNumber, mode,
                        DigitField(text, goods_width::kSlot));
 }
 
-Outcome Run(Service& service, GoodsOperations& goods, RecordEditor& editor, int mode) {
-  const auto entry = GoodsEntryAt(service.state.EntryIndex);
-  if (!entry) return kInternalError;
-  switch (entry->operation) {
+Outcome Run(Service& service, GoodsOperations& goods, RecordEditor& editor,
+            GoodsOperation operation, ActionMode mode) {
+  switch (operation) {
     case GoodsOperation::kFullLoad: return Load(service, 1, kToEndOfFile);
     case GoodsOperation::kPartialLoad: return LoadRange(service);
     case GoodsOperation::kAddRecord: return Add(service, goods, editor);
@@ -133,10 +135,31 @@ Outcome Run(Service& service, GoodsOperations& goods, RecordEditor& editor, int 
 
 }  // namespace
 
-ResultCode RunGoodsEntry(Service& service, GoodsOperations& goods, RecordEditor& editor, int mode) {
+int RunGoodsEntry(Service& service, GoodsOperations& goods, RecordEditor& editor,
+                  GoodsOperation operation, ActionMode mode) {
   // A late reply of an earlier exchange must not pair with this entry's first request.
   service.link.DrainLine();
-  return ForDispatch(Run(service, goods, editor, mode));
+  return ForDispatch(Run(service, goods, editor, operation, mode));
+}
+
+CatalogueGroup GoodsGroup(GoodsOperations& goods, RecordEditor& editor) {
+  CatalogueGroup group;
+  group.number = kGoodsOperations;
+  group.choice = {.valueField = true, .buttons = true};
+  group.runs = GroupRuns::kOnPort;
+  for (const GoodsEntry& entry : GoodsEntries()) {
+    const GoodsOperation operation = entry.operation;
+    group.entries.push_back(
+        {std::string(entry.caption), entry.takesArgument,
+         // Without an argument Edit1 is hidden and keeps what was typed.
+         entry.takesArgument ? std::optional<std::string>(entry.preset) : std::nullopt,
+         entry.buttons == GoodsButtons::kFindViewEdit ? EntryButtons::kFindViewEdit
+                                                      : EntryButtons::kRun,
+         [&goods, &editor, operation](Service& service, ActionMode mode) {
+           return RunGoodsEntry(service, goods, editor, operation, mode);
+         }});
+  }
+  return group;
 }
 
 }  // namespace lmk

@@ -4,7 +4,7 @@
 
 #include "digits.h"
 #include "goods_messages.h"
-#include "operations.h"
+#include "catalogue.h"
 #include "value_field.h"
 
 namespace lmk {
@@ -18,7 +18,7 @@ constexpr std::uint32_t kFoundShownMs = 1000;
 
 class RecordLoop {
  public:
-  RecordLoop(Service& service, GoodsOperations& goods, RecordEditor& editor, RecordStart start, int mode,
+  RecordLoop(Service& service, GoodsOperations& goods, RecordEditor& editor, RecordStart start, ActionMode mode,
              std::string number)
       : service_(service),
         goods_(goods),
@@ -93,7 +93,7 @@ class RecordLoop {
   GoodsOperations& goods_;
   RecordEditor& editor_;
   RecordStart start_;
-  int mode_;
+  ActionMode mode_;
   std::string number_;
   std::string read_;  // the record shown, as the terminal sent it
   Direction direction_ = Direction::kNone;
@@ -102,7 +102,7 @@ class RecordLoop {
 }  // namespace
 
 Outcome RunRecordLoop(Service& service, GoodsOperations& goods, RecordEditor& editor, RecordStart start,
-                      int mode, std::string number) {
+                      ActionMode mode, std::string number) {
   service.progress.OfferAbort(true);
   return RecordLoop(service, goods, editor, start, mode, std::move(number)).Run();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue.h"
 #include "goods_operations.h"
 #include "outcome.h"
 #include "record_editor.h"
@@ -17,6 +18,6 @@ enum class RecordStart { kByCode, kByNumber };
 // acts on how it was left: next, previous, delete, save. "Закончить" ends it with nothing
 // more to tell (a shown outcome).
 Outcome RunRecordLoop(Service& service, GoodsOperations& goods, RecordEditor& editor, RecordStart start,
-                      int mode, std::string number);
+                      ActionMode mode, std::string number);
 
 }  // namespace lmk

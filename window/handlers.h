@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "operations.h"
+#include "catalogue.h"
 #include "service.h"
 #include "value_field.h"
 
@@ -24,12 +24,14 @@ void FormCreate(Service& service);
 void BitBtn1Click(Service& service);
 // "Установить связь": identification with the password from the value field.
 void BitBtn2Click(Service& service);
-// "Выполнить", "Прервать", "Найти", "Просмотр", "Редактиров.".
-void BitBtn5Click(Service& service, Operations& operations);
+// "Выполнить", "Прервать", "Найти", "Просмотр", "Редактиров.", "Начать": the chosen entry's
+// operation from the catalogue, with the mode of the button.
+void BitBtn5Click(Service& service, const Catalogue& catalogue);
 void BitBtn6Click(Service& service);
-void BitBtn7Click(Service& service, Operations& operations);
-void BitBtn8Click(Service& service, Operations& operations);
-void BitBtn9Click(Service& service, Operations& operations);
+void BitBtn7Click(Service& service, const Catalogue& catalogue);
+void BitBtn8Click(Service& service, const Catalogue& catalogue);
+void BitBtn9Click(Service& service, const Catalogue& catalogue);
+void BitBtn10Click(Service& service, const Catalogue& catalogue);
 
 // Change events of the port list and the rate list; the value field's is Edit1Change.
 void comChange(Service& service, int index);

@@ -74,10 +74,8 @@ ResultCode RunReceipt(Service& service, JournalClock& clock, bool unload) {
   return done.outcome.code;
 }
 
-ResultCode RunEntry(Service& service, JournalClock& clock) {
-  const auto operation = JournalOperationAt(service.state.EntryIndex);
-  if (!operation) return kInternalError;
-  switch (*operation) {
+ResultCode RunEntry(Service& service, JournalClock& clock, JournalOperation operation) {
+  switch (operation) {
     case JournalOperation::kUnloadWholeJournal: return UnloadWhole(service, clock);
     case JournalOperation::kUnloadRecordRange: return UnloadRange(service, clock);
     case JournalOperation::kFindReceipt: return RunReceipt(service, clock, false);
@@ -89,12 +87,28 @@ ResultCode RunEntry(Service& service, JournalClock& clock) {
 
 }  // namespace
 
-ResultCode RunJournalOperation(Service& service, JournalClock& clock) {
+ResultCode RunJournalOperation(Service& service, JournalClock& clock, JournalOperation operation) {
   service.session.AbortFlag = 0;
-  const ResultCode result = RunEntry(service, clock);
+  const ResultCode result = RunEntry(service, clock, operation);
   Hide(service.form, {kWaitLabel});
   service.session.AbortFlag = 0;
   return result;
+}
+
+CatalogueGroup JournalGroup(JournalClock& clock) {
+  CatalogueGroup group;
+  group.number = kJournalOperations;
+  group.choice = {.valueField = true, .buttons = false};
+  group.runs = GroupRuns::kOnPort;
+  for (const JournalEntry& entry : JournalEntries()) {
+    const JournalOperation operation = entry.operation;
+    // Every entry sets Edit1, emptied for one without argument.
+    group.entries.push_back({entry.caption, entry.takesValue, entry.preset, EntryButtons::kRun,
+                             [&clock, operation](Service& service, ActionMode) {
+                               return static_cast<int>(RunJournalOperation(service, clock, operation));
+                             }});
+  }
+  return group;
 }
 
 }  // namespace lmk

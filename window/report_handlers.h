@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue.h"
 #include "result_codes.h"
 #include "service.h"
 
@@ -31,5 +32,9 @@ ResultCode ConvertJournal(Service& service);
 // shows the range found in Edit1, and after "Выполнить преобразование?" joins the shift
 // reports of the range Edit1 then holds into the terminal's summary.
 ResultCode BuildSummaryReport(Service& service, JournalInfoSource& source);
+
+// Group "14.Дополнительные операции" for the catalogue: files only, the summary asking
+// `source` for the terminal's shift.
+CatalogueGroup ReportGroup(JournalInfoSource& source);
 
 }  // namespace lmk

@@ -10,14 +10,22 @@ namespace lmk {
 
 namespace {
 
-// Goods: "2.Загрузить БД частично", "4.Запись по коду", "5.Запись по номеру",
-// "6.Выгрузить БД товаров"; journal: "2.Выгрузить ЭЖ частично" .. "4.Выгрузить чек".
-constexpr int kGoodsPartialLoad = 1;
-constexpr int kGoodsByCode = 3;
-constexpr int kGoodsByNumber = 4;
-constexpr int kGoodsUnload = 5;
-constexpr int kJournalPartialUnload = 1;
-constexpr int kJournalUnloadReceipt = 3;
+// What choosing an entry of an operation group shows, as the group asks for it.
+void ShowChosenEntry(Service& service, const EntryChoice& choice, const CatalogueEntry& entry) {
+  if (choice.valueField) {
+    service.form.Edit1.visible = entry.takesArgument;
+    if (entry.preset) Edit1Change(service, *entry.preset);
+  }
+  if (choice.buttons) ShowEntryButtons(service.form, entry.buttons);
+}
+
+std::vector<std::string> TableCaptions(int group, int model) {
+  std::vector<std::string> captions;
+  for (auto& entry : TableEntries(group, model)) captions.push_back(std::move(entry.caption));
+  return captions;
+}
+
+}  // namespace
 
 void ChooseTerminalSetting(Service& service, int index) {
   const auto entries = TableEntries(kTerminalSettings, service.session.RegisterModel);
@@ -33,31 +41,11 @@ void ChooseTerminalSetting(Service& service, int index) {
   ShowSettingDefault(service, entry.address.setting, entry.address.field);
 }
 
-void ChooseKey(MainForm& form, int index) {
+void ChooseKey(Service& service, int index) {
+  auto& form = service.form;
   const bool key = !IsCommandEntry(kKeyboardLayout, 0, index);
   form.BitBtn3.visible = key;
   form.Edit1.visible = key;
-}
-
-void ChooseGoodsOperation(Service& service, int index) {
-  auto& form = service.form;
-  const bool oneRecord = index == kGoodsByCode || index == kGoodsByNumber;
-  const bool takesNumber = oneRecord || index == kGoodsPartialLoad || index == kGoodsUnload;
-  form.Edit1.visible = takesNumber;
-  if (oneRecord) {
-    Show(form, {kFindButton, kViewButton, kEditButton});
-    Hide(form, {kRunButton});
-  } else {
-    Hide(form, {kFindButton, kViewButton, kEditButton, kStartButton});
-    Show(form, {kRunButton});
-  }
-  if (takesNumber) Edit1Change(service, "");
-  if (index == kGoodsPartialLoad || index == kGoodsUnload) Edit1Change(service, "1-60000");
-}
-
-void ChooseJournalOperation(Service& service, int index) {
-  Edit1Change(service, index == kJournalPartialUnload ? "1-15000" : "");
-  service.form.Edit1.visible = index >= kJournalPartialUnload && index <= kJournalUnloadReceipt;
 }
 
 void ChooseRegisterSetting(Service& service, int index) {
@@ -76,28 +64,27 @@ void ChooseRegisterSetting(Service& service, int index) {
   form.BitBtn4.visible = command;
 }
 
-}  // namespace
+CatalogueGroup TableCatalogueGroup(TableGroupNumber number,
+                                   std::function<void(Service&, int)> chosen) {
+  CatalogueGroup group;
+  group.number = number;
+  group.tableCaptions = [number](int model) { return TableCaptions(number, model); };
+  group.chosen = std::move(chosen);
+  return group;
+}
 
-void ts_nom_kkmChange(Service& service, int index) {
+void ts_nom_kkmChange(Service& service, const Catalogue& catalogue, int index) {
   if (index < 0 || index >= static_cast<int>(service.form.ts_nom_kkm.items.size())) return;
   auto& state = service.state;
   service.form.ts_nom_kkm.selected = index;
   state.EntryIndex = index;
   state.SettingNumber = index;
   state.FieldNumber = 1;
-  switch (state.TableGroup) {
-    case kTerminalSettings:
-      return ChooseTerminalSetting(service, index);
-    case kKeyboardLayout:
-      return ChooseKey(service.form, index);
-    case kGoodsOperations:
-      return ChooseGoodsOperation(service, index);
-    case kJournalOperations:
-      return ChooseJournalOperation(service, index);
-    case kRegisterSettings:
-      return ChooseRegisterSetting(service, index);
-    default:
-      return;
+  const CatalogueGroup* group = catalogue.Group(state.TableGroup);
+  if (group == nullptr) return;
+  if (group->chosen) return group->chosen(service, index);
+  if (const CatalogueEntry* entry = catalogue.Entry(group->number, index)) {
+    ShowChosenEntry(service, group->choice, *entry);
   }
 }
 

@@ -1,5 +1,4 @@
 #include "form_controls.h"
-#include "group_entries.h"
 #include "table_groups.h"
 #include "table_handlers.h"
 #include "value_field.h"
@@ -34,7 +33,7 @@ void ShowGroupEditor(MainForm& form, const TableGroupRow& group) {
 
 }  // namespace
 
-void typ_zagChange(Service& service, int index) {
+void typ_zagChange(Service& service, const Catalogue& catalogue, int index) {
   const TableGroupRow* row = FindTableGroup(index + 1);
   if (row == nullptr) return;
   const int group = row->number;
@@ -46,7 +45,7 @@ void typ_zagChange(Service& service, int index) {
   form.ts_nom_kkm.items.clear();
   state.EntryIndex = kRefillingEntry;
   Edit1Change(service, "");
-  FillList(form.ts_nom_kkm, GroupEntries(group, service.session.RegisterModel));
+  FillList(form.ts_nom_kkm, catalogue.Captions(group, service.session.RegisterModel));
   ShowGroupButtons(form, *row);
   state.EntryIndex = 0;
   state.SettingNumber = 0;

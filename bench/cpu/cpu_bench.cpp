@@ -33,6 +33,7 @@
 #include "simulator_process.h"
 #include "steady_pump.h"
 #include "temp_dir.h"
+#include "test_catalogue.h"
 
 namespace lmk {
 namespace {
@@ -50,25 +51,6 @@ Usage ProcessUsage() {
   const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
   return {seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_nvcsw};
 }
-
-class NoEditor : public RecordEditor {
- public:
-  EditorOutcome RunRecordEditor(GoodsRecord&, EditorMode) override { return kOutcomeCancel; }
-};
-
-class GoodsAndJournal : public PendingOperations {
- public:
-  int RunGoodsOperation(Service& service, int mode) override {
-    return RunGoodsEntry(service, goods_, editor_, mode);
-  }
-  int RunJournalOperation(Service& service) override { return journal_.Run(service); }
-
- private:
-  NoEditor editor_;
-  GoodsOperations goods_;
-  FixedJournalClock clock_{{1, 1, 2026, 0, 0, 0}};
-  JournalWindowOperation journal_{clock_};
-};
 
 std::string Digits(long value, std::size_t width) {
   std::string text = std::to_string(value);
@@ -127,7 +109,7 @@ Figures Measure(PumpKind kind, Work work, int records, int baud) {
     window->show();
     QCoreApplication::processEvents();
   }
-  GoodsAndJournal operations;
+  test::TestCatalogue operations;
   if (work == Work::kGoodsLoad) {
     const auto tov = folder.path() / "bd_tovar" / "bench.tov";
     std::ofstream(tov, std::ios::binary) << TovFile(records);

@@ -18,6 +18,7 @@
 #include "simulator_process.h"
 #include "steady_pump.h"
 #include "temp_dir.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -25,15 +26,6 @@ using Clock = std::chrono::steady_clock;
 using lmk::test::ScriptedDialogs;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-class JournalOnly : public lmk::PendingOperations {
- public:
-  explicit JournalOnly(lmk::JournalClock& clock) : journal_(clock) {}
-  int RunJournalOperation(lmk::Service& service) override { return journal_.Run(service); }
-
- private:
-  lmk::JournalWindowOperation journal_;
-};
 
 // Real time, with a look at the window on every round of events.
 struct HookedPump : lmk::test::SteadyPump {
@@ -79,7 +71,9 @@ Unload RunUnload(int records, int paceBaud, int speedIndex) {
   if (paceBaud > 0) args.insert(args.end(), {"--baud", std::to_string(paceBaud)});
   Rig rig(args, speedIndex);
   lmk::FixedJournalClock clock{{1, 1, 2026, 0, 0, 0}};
-  JournalOnly operations(clock);
+  lmk::test::UnusedEditor editor;
+  lmk::test::UnusedDifferences differences;
+  lmk::ProgramCatalogue operations(editor, clock, differences);
   rig.service.state.TableGroup = 11;
   rig.service.state.EntryIndex = lmk::JournalEntryIndex(lmk::JournalOperation::kUnloadWholeJournal);
   const auto start = Clock::now();
@@ -135,7 +129,7 @@ void Dump(int paceBaud, int speedIndex, int baud) {
     last = Clock::now();
     flowed += shown == lmk::cp1251("Начало выгрузки") ? 0 : 151;
   };
-  lmk::BitBtn10Click(rig.service);
+  lmk::RunRomDump(rig.service);
   const auto stored = std::filesystem::file_size(rig.folder.path() / "err_file" / "pzu.dmp");
   const double rate = flowed / Seconds(last - first);
   // Each ROM byte waits for the echo of the one before: on a paced line every byte

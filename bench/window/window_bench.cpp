@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,7 @@
 #include "simulator_process.h"
 #include "table_handlers.h"
 #include "temp_dir.h"
+#include "test_catalogue.h"
 #include "termios_line.h"
 
 extern char** environ;
@@ -45,10 +47,20 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Exec of lmk-service to the first expose of its window, or a negative value.
-double StartToVisibleMs(const std::filesystem::path& folder) {
+struct Start {
+  double ms = -1;    // exec to the first expose, negative if the window never showed
+  double cpuMs = 0;  // the process's CPU time, user and system, to the expose and its exit
+};
+
+double CpuMs(const rusage& usage) {
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Exec of `program` to the first expose of its window.
+Start StartToVisible(const std::filesystem::path& folder, std::string program) {
   int pipe[2];
-  if (::pipe(pipe) != 0) return -1;
+  if (::pipe(pipe) != 0) return {};
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
   env.push_back("QT_QPA_PLATFORM=offscreen");
@@ -57,7 +69,6 @@ double StartToVisibleMs(const std::filesystem::path& folder) {
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  std::string program = LMK_SERVICE_PATH;
   char* argv[] = {program.data(), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -70,21 +81,23 @@ double StartToVisibleMs(const std::filesystem::path& folder) {
   const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipe[1]);
-  double ms = -1;
+  Start result;
   pollfd pfd{pipe[0], POLLIN, 0};
   if (spawned == 0 && ::poll(&pfd, 1, 10'000) == 1) {
     char text[32] = {};
     if (::read(pipe[0], text, sizeof text - 1) > 0) {
       const Clock::time_point shown{std::chrono::nanoseconds(std::atoll(text))};
-      ms = Ms(shown - start);
+      result.ms = Ms(shown - start);
     }
   }
   ::close(pipe[0]);
   if (spawned == 0) {
-    if (ms < 0) ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
+    if (result.ms < 0) ::kill(pid, SIGKILL);
+    rusage usage{};
+    // The probe ends the process at the expose: its CPU time is the start's and the exit's.
+    if (::wait4(pid, nullptr, 0, &usage) == pid) result.cpuMs = CpuMs(usage);
   }
-  return ms;
+  return result;
 }
 
 // The real line, noting how long each opening held the port.
@@ -126,8 +139,9 @@ void TableRead(int reads, int baud, int speedIndex) {
   window.show();
   Edit1Change(service, "1234");
   BitBtn2Click(service);
-  typ_zagChange(service, 0);
-  ts_nom_kkmChange(service, 0);
+  test::TestCatalogue catalogue;
+  typ_zagChange(service, catalogue, 0);
+  ts_nom_kkmChange(service, catalogue, 0);
   NoBarcodeWindow barcodeWindow;
   line.holds.clear();
   dialogs.Clear();
@@ -141,21 +155,43 @@ void TableRead(int reads, int baud, int speedIndex) {
               reads, baud, median, longest, median / 100, longest / 100, ok ? "" : "  [FAILED]");
 }
 
-int Main(int starts, int reads) {
-  std::printf("window\n");
+struct Starts {
+  std::string program;
+  std::vector<double> ms;
+  std::vector<double> cpuMs;
+};
+
+void PrintStarts(const Starts& starts, bool named) {
+  const auto [shortest, longest] = std::minmax_element(starts.ms.begin(), starts.ms.end());
+  std::printf("  start to a visible window, lmk-service offscreen, %zu starts: %.1f ms median "
+              "(%.1f to %.1f), CPU %.1f ms median (goal < 100 ms)%s%s\n",
+              starts.ms.size(), Median(starts.ms), *shortest, *longest, Median(starts.cpuMs),
+              named ? "\n    " : "", named ? starts.program.c_str() : "");
+}
+
+// Starts each program in turn, so that the machine's load falls on all of them alike.
+bool MeasureStarts(int starts, std::vector<Starts>& programs) {
   test::TempDir folder;
-  std::vector<double> starts_ms;
   for (int i = 0; i < starts; ++i) {
-    const double ms = StartToVisibleMs(folder.path());
-    if (ms < 0) {
-      std::printf("  start to a visible window: the window never showed  [FAILED]\n");
-      return 1;
+    for (Starts& program : programs) {
+      const Start start = StartToVisible(folder.path(), program.program);
+      if (start.ms < 0) {
+        std::printf("  start to a visible window: %s never showed it  [FAILED]\n",
+                    program.program.c_str());
+        return false;
+      }
+      program.ms.push_back(start.ms);
+      program.cpuMs.push_back(start.cpuMs);
     }
-    starts_ms.push_back(ms);
   }
-  std::printf("  start to a visible window, lmk-service offscreen, %d starts: %.1f ms median, "
-              "%.1f ms longest (goal < 100 ms)\n",
-              starts, Median(starts_ms), *std::max_element(starts_ms.begin(), starts_ms.end()));
+  for (const Starts& program : programs) PrintStarts(program, programs.size() > 1);
+  return true;
+}
+
+int Main(int starts, int reads, std::vector<Starts> programs) {
+  std::printf("window\n");
+  if (!MeasureStarts(starts, programs)) return 1;
+  if (reads <= 0) return 0;
   TableRead(reads, 9600, 3);
   TableRead(reads, 115200, 7);
   return 0;
@@ -169,5 +205,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int starts = argc > 1 ? std::atoi(argv[1]) : 9;
   const int reads = argc > 2 ? std::atoi(argv[2]) : 20;
-  return lmk::Main(starts, reads);
+  // Further arguments are other builds of lmk-service to start in turn with this one.
+  std::vector<lmk::Starts> programs{{LMK_SERVICE_PATH, {}, {}}};
+  for (int i = 3; i < argc; ++i) programs.push_back({argv[i], {}, {}});
+  return lmk::Main(starts, reads, std::move(programs));
 }

@@ -10,6 +10,7 @@
 #include "result_messages.h"
 #include "selected_port.h"
 #include "table_handlers.h"
+#include "test_catalogue.h"
 #include "value_field.h"
 #include "variant_contents.h"
 
@@ -66,8 +67,8 @@ class ConfigTest : public ConsoleTest {
 
   // The write button on a factory entry, answered Yes.
   void FactoryReset(int group, int entry) {
-    typ_zagChange(service, group - 1);
-    ts_nom_kkmChange(service, entry);
+    typ_zagChange(service, catalogue, group - 1);
+    ts_nom_kkmChange(service, catalogue, entry);
     BitBtn4Click(service);
   }
 
@@ -91,6 +92,10 @@ class ConfigTest : public ConsoleTest {
   std::filesystem::path File(const std::string& name) const { return folder.path() / name; }
 
   RecordingView view;
+  UnusedEditor editor;
+  FixedJournalClock journalClock{{16, 12, 2026, 9, 5, 7}};
+  // The program's catalogue, its copies dated kDate and their differences shown on `view`.
+  ProgramCatalogue catalogue{editor, journalClock, view, [] { return kDate; }};
 };
 
 }  // namespace lmk::test

@@ -6,32 +6,21 @@
 namespace lmk::test {
 namespace {
 
-class WindowOperations : public PendingOperations {
- public:
-  explicit WindowOperations(DifferenceView& view) : copy_(view, [] { return kDate; }) {}
-  ResultCode RunConfigOperation(Service& service) override { return copy_.Run(service); }
-
- private:
-  ConfigWindowOperation copy_;
-};
-
 class ConfigWindow : public ConfigTest {
  protected:
   void Run(int entry, const std::filesystem::path& file) {
-    typ_zagChange(service, 14);
-    ts_nom_kkmChange(service, entry);
+    typ_zagChange(service, catalogue, 14);
+    ts_nom_kkmChange(service, catalogue, entry);
     dialogs.ChooseNextFile(file);
-    BitBtn5Click(service, operations);
+    BitBtn5Click(service, catalogue);
   }
 
   std::filesystem::path CopyFolder() const { return service.state.WorkingFolder / "config"; }
-
-  WindowOperations operations{view};
 };
 
 TEST_F(ConfigWindow, GroupFifteenOffersSaveCompareRestoreWithRun) {
   Connect(250);
-  typ_zagChange(service, 14);
+  typ_zagChange(service, catalogue, 14);
   EXPECT_EQ(
       service.form.ts_nom_kkm.items,
       (std::vector<std::string>{cp1251("1.Сохранить настройки в файл"),
@@ -105,9 +94,9 @@ TEST_F(ConfigWindow, CompareCountsASkippedLine) {
 TEST_F(ConfigWindow, CancelledFileDialogDoesNothing) {
   Connect(250);
   const std::size_t before = terminal.requests().size();
-  typ_zagChange(service, 14);
-  ts_nom_kkmChange(service, 2);
-  BitBtn5Click(service, operations);
+  typ_zagChange(service, catalogue, 14);
+  ts_nom_kkmChange(service, catalogue, 2);
+  BitBtn5Click(service, catalogue);
   EXPECT_EQ(terminal.requests().size(), before);
   EXPECT_TRUE(dialogs.messages().empty());
 }

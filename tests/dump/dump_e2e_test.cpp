@@ -24,7 +24,7 @@ TEST(DumpEndToEndTest, A64KilobyteRomArrivesByteIdentical) {
   FormCreate(service);
   speedChange(service, 6);  // 57600: the shortest silence that ends the dump
 
-  BitBtn10Click(service);
+  RunRomDump(service);
 
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{cp1251("Завершено")});
   const auto image = sim::GenerateDumpImage(4, 65536);

@@ -33,7 +33,7 @@ class RomDumpTest : public ConsoleTest {
 TEST_F(RomDumpTest, OldFileIsReplaced) {
   WriteBytes(DumpFile(), std::string(5000, 'x'));
   const auto image = StartDump(3);
-  BitBtn10Click(service);
+  RunRomDump(service);
   EXPECT_EQ(ReadBytes(DumpFile()), AsText(image));
 }
 
@@ -45,7 +45,7 @@ TEST_F(RomDumpTest, ProgressShowsFirstAfter151Bytes) {
       shown.push_back(service.form.Label9.caption);
     }
   });
-  BitBtn10Click(service);
+  RunRomDump(service);
   EXPECT_EQ(shown, (std::vector<std::string>{cp1251("Начало выгрузки"), cp1251("Выгружено: 151")}));
   EXPECT_EQ(service.form.Label9.caption, cp1251("Выгружено: 200"));
 }
@@ -56,7 +56,7 @@ TEST_F(RomDumpTest, WaitingShowsItsLabelAndOnlyTheAbortButton) {
   pump.OnPump([&](std::uint64_t rounds) {
     if (rounds == 3) whileWaiting = VisibleControls(service.form);
   });
-  BitBtn10Click(service);
+  RunRomDump(service);
   EXPECT_TRUE(whileWaiting.contains("Label8") && whileWaiting.contains("BitBtn6"));
   EXPECT_FALSE(whileWaiting.contains("BitBtn10") || whileWaiting.contains("BitBtn1") ||
                whileWaiting.contains("BitBtn2"));
@@ -69,7 +69,7 @@ TEST_F(RomDumpTest, PathsAreShownInWindows1251) {
   service.state.WorkingFolder = folder.path() / "Рабочая папка";
   std::filesystem::create_directory(service.state.WorkingFolder);  // without "err_file"
   StartDump(10);
-  BitBtn10Click(service);
+  RunRomDump(service);
   const std::string shown = folder.path().string() + cp1251("/Рабочая папка/err_file/pzu.dmp");
   EXPECT_EQ(service.form.Label8.caption, cp1251("Выгрузка файла дампа: ") + shown);
   EXPECT_EQ(dialogs.messages(),
@@ -78,7 +78,7 @@ TEST_F(RomDumpTest, PathsAreShownInWindows1251) {
 
 TEST_F(RomDumpTest, NoPortNoWait) {
   line.SetPresentPorts({});
-  BitBtn10Click(service);
+  RunRomDump(service);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{cp1251("Ошибка инициализации порта")});
   EXPECT_FALSE(service.form.Label8.visible);
 }
@@ -96,7 +96,7 @@ TEST_F(RomDumpTest, AnArmedDumpStartsAfterOtherExchanges) {
   pump.OnPump([&](std::uint64_t rounds) {
     if (rounds > 100000) service.session.AbortFlag = 1;  // a '9' that never comes fails, not hangs
   });
-  BitBtn10Click(service);
+  RunRomDump(service);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kFinished});
   EXPECT_EQ(ReadBytes(DumpFile()), AsText(image));
 }
@@ -104,7 +104,7 @@ TEST_F(RomDumpTest, AnArmedDumpStartsAfterOtherExchanges) {
 TEST_F(RomDumpTest, AnEarlierAbortDoesNotStopTheDump) {
   const auto image = StartDump(20);
   BitBtn6Click(service);
-  BitBtn10Click(service);
+  RunRomDump(service);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kFinished});
   EXPECT_EQ(ReadBytes(DumpFile()), AsText(image));
 }

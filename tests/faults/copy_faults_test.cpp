@@ -12,15 +12,6 @@
 namespace lmk::test {
 namespace {
 
-class CopyOnly : public PendingOperations {
- public:
-  explicit CopyOnly(DifferenceView& view) : copy_(view, [] { return kDate; }) {}
-  int RunConfigOperation(Service& service) override { return copy_.Run(service); }
-
- private:
-  ConfigWindowOperation copy_;
-};
-
 // The saving of every entry, one read after another, with the line or the terminal failing
 // after entry k: the entry named with the code's message, no copy file, the window back.
 struct CopyCell {
@@ -42,16 +33,13 @@ const std::set<std::string> kButtonsOfTheGroup{"BitBtn1", "BitBtn2", "BitBtn5"};
 // The first phase of the read's wait: 30 x (40 + 15) ms, and the 100 ms before it.
 constexpr std::uint32_t kTriesMs = 2000;
 
-class CopyFaultTest : public ConfigTest, public ::testing::WithParamInterface<CopyCell> {
- protected:
-  CopyOnly operations{view};
-};
+class CopyFaultTest : public ConfigTest, public ::testing::WithParamInterface<CopyCell> {};
 
 TEST_P(CopyFaultTest, StopsAtTheEntryAndWritesNoCopy) {
   const CopyCell& c = GetParam();
   Connect(250);
-  typ_zagChange(service, 14);
-  ts_nom_kkmChange(service, kSaveConfigEntry);
+  typ_zagChange(service, catalogue, 14);
+  ts_nom_kkmChange(service, catalogue, 0);  // "1.Сохранить настройки в файл"
   const auto file = service.state.WorkingFolder / "config" / "a.cfg";
   dialogs.ChooseNextFile(file);
   const std::size_t before = terminal.requests().size();
@@ -63,7 +51,7 @@ TEST_P(CopyFaultTest, StopsAtTheEntryAndWritesNoCopy) {
     }
   });
   const std::uint32_t start = clock.Now();
-  BitBtn5Click(service, operations);
+  BitBtn5Click(service, catalogue);
   const std::uint32_t took = clock.Now() - start;
   RecordProperty("virtual_ms", static_cast<int>(took));
 

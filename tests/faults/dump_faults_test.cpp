@@ -11,6 +11,7 @@
 #include "journal_generator.h"
 #include "dump_handlers.h"
 #include "table_handlers.h"
+#include "test_catalogue.h"
 
 namespace lmk::test {
 namespace {
@@ -77,11 +78,13 @@ class DumpFaultTest : public ConsoleTest, public ::testing::WithParamInterface<D
     std::filesystem::create_directory(Folder());
     Edit1Change(service, "1234");
     BitBtn2Click(service);
-    typ_zagChange(service, 11);  // "12.Выгрузка дампа ПЗУ встроенного"
+    typ_zagChange(service, catalogue, 11);  // "12.Выгрузка дампа ПЗУ встроенного"
     dialogs.Clear();
   }
   std::filesystem::path Folder() const { return folder.path() / "err_file"; }
   std::filesystem::path DumpFile() const { return Folder() / "pzu.dmp"; }
+
+  TestCatalogue catalogue;
 };
 
 TEST_P(DumpFaultTest, EndsWithTheBytesSoFarAndTheWindowBack) {
@@ -93,7 +96,7 @@ TEST_P(DumpFaultTest, EndsWithTheBytesSoFarAndTheWindowBack) {
   if (c.onPump) {
     pump.OnPump([&](std::uint64_t) { c.onPump(scene); });
   }
-  BitBtn10Click(service);
+  RunRomDump(service);
   RecordProperty("virtual_ms", static_cast<int>(clock.Now() - scene.start));
   EXPECT_LE(clock.Now() - scene.start, c.longestMs);
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "goods_fixture.h"
-#include "operations.h"
+#include "catalogue.h"
 #include "result_codes.h"
 #include "sim_codec.h"
 

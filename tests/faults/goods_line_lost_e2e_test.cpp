@@ -88,8 +88,8 @@ class GoodsLineLostTest : public ::testing::Test {
     Edit1Change(service, "1234");
     BitBtn2Click(service);
     ASSERT_EQ(service.session.RegisterModel, 250);
-    typ_zagChange(service, 9);
-    ts_nom_kkmChange(service, entry);
+    typ_zagChange(service, operations, 9);
+    ts_nom_kkmChange(service, operations, entry);
     if (!edit.empty()) Edit1Change(service, edit);
     dialogs.Clear();
   }

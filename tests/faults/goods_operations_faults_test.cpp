@@ -61,7 +61,7 @@ struct Fault {
 struct Operation {
   std::string name;
   int entry;
-  void (*click)(Service&, Operations&);
+  void (*click)(Service&, const Catalogue&);
   std::string edit;
   std::string command;  // the midway request...
   int nth;              // ...is the nth of its command

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "window_fixture.h"
-#include "program_operations.h"
+#include "test_catalogue.h"
 #include "result_messages.h"
 #include "shift_reports.h"
 #include "sim_codec.h"
@@ -15,16 +15,6 @@ namespace lmk::test {
 namespace {
 
 // Group 14 with the summary asking the terminal as the program does.
-class SummaryOnly : public PendingOperations {
- public:
-  int BuildSummaryReport(Service& service) override {
-    return lmk::BuildSummaryReport(service, journalInfo_);
-  }
-
- private:
-  TerminalJournalInfo journalInfo_;
-};
-
 // The information request "33" against one fault: the code whose message is shown, and
 // the longest the click may take on the virtual clock.
 struct SummaryCell {
@@ -47,13 +37,13 @@ class SummaryFaultTest : public ConsoleTest, public ::testing::WithParamInterfac
     BitBtn2Click(service);
     std::filesystem::create_directory(journals);
     for (int shift = 44; shift <= 45; ++shift) WriteShiftReport(journals, shift, {ReportLine(1, shift)});
-    typ_zagChange(service, 13);
-    ts_nom_kkmChange(service, 1);  // "2.Сформир.общий отчет в формате Стелла"
+    typ_zagChange(service, operations, 13);
+    ts_nom_kkmChange(service, operations, 1);  // "2.Сформир.общий отчет в формате Стелла"
     dialogs.Clear();
   }
 
   std::filesystem::path journals = folder.path() / "el_gurnal";
-  SummaryOnly operations;
+  TestCatalogue operations;
 };
 
 TEST_P(SummaryFaultTest, ShowsTheCodeAndWritesNoSummary) {

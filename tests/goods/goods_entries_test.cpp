@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "group_entries.h"
+#include "test_catalogue.h"
 #include "form_controls.h"
 #include "goods_entries.h"
 #include "no_line.h"
@@ -22,12 +22,13 @@ TEST(GoodsEntriesTest, DescribeWhatChoosingThemShowsInTheWindow) {
   test::ScriptedDialogs dialogs;
   Service service{line, pump, dialogs};
   service.state.TableGroup = kGoodsOperations;
-  FillList(service.form.ts_nom_kkm, GroupEntries(kGoodsOperations, 0));
+  const test::TestCatalogue catalogue;
+  FillList(service.form.ts_nom_kkm, catalogue.catalogue().Captions(kGoodsOperations, 0));
   ASSERT_EQ(service.form.ts_nom_kkm.items.size(), GoodsEntries().size());
   for (int i = 0; i < static_cast<int>(GoodsEntries().size()); ++i) {
     const GoodsEntry& entry = GoodsEntries()[static_cast<std::size_t>(i)];
     service.form.Edit1.caption = "typed before";
-    ts_nom_kkmChange(service, i);
+    ts_nom_kkmChange(service, catalogue, i);
     const auto& form = service.form;
     EXPECT_EQ(form.ts_nom_kkm.items[static_cast<std::size_t>(i)], entry.caption) << i;
     EXPECT_EQ(form.Edit1.visible, entry.takesArgument) << i;

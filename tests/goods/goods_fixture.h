@@ -23,7 +23,9 @@ class GoodsTest : public GoodsTerminalTest {
     service.state.EntryIndex = entry;
     service.state.ValueText = edit;
     service.form.Edit1.caption = edit;
-    return RunGoodsEntry(service, goods, editor, mode);
+    return RunGoodsEntry(service, goods, editor,
+                         GoodsEntries()[static_cast<std::size_t>(entry)].operation,
+                         static_cast<ActionMode>(mode));
   }
 
   Service service{line, pump, dialogs};

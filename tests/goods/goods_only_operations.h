@@ -1,24 +1,21 @@
 #pragma once
 
+#include "catalogue.h"
 #include "goods_handlers.h"
 #include "goods_operations.h"
-#include "operations.h"
 #include "record_editor.h"
-#include "service.h"
 
 namespace lmk::test {
 
-// The goods entries behind the window's buttons, the rest left undone.
-class GoodsOnlyOperations : public PendingOperations {
+// A catalogue of the goods group alone, its entries on `goods` with `editor`.
+class GoodsOnlyOperations {
  public:
-  GoodsOnlyOperations(GoodsOperations& goods, RecordEditor& editor) : goods_(goods), editor_(editor) {}
-  int RunGoodsOperation(Service& service, int mode) override {
-    return RunGoodsEntry(service, goods_, editor_, mode);
-  }
+  GoodsOnlyOperations(GoodsOperations& goods, RecordEditor& editor)
+      : catalogue_({GoodsGroup(goods, editor)}) {}
+  operator const Catalogue&() const { return catalogue_; }
 
  private:
-  GoodsOperations& goods_;
-  RecordEditor& editor_;
+  Catalogue catalogue_;
 };
 
 }  // namespace lmk::test

@@ -2,7 +2,7 @@
 
 #include "goods_fixture.h"
 #include "goods_operations.h"
-#include "operations.h"
+#include "catalogue.h"
 #include "result_codes.h"
 
 namespace lmk::test {

@@ -75,12 +75,13 @@ class GoodsRoundTripTest : public ::testing::Test {
     pump.service = &service;
   }
 
-  ResultCode Run(int entry, const std::string& edit = "") {
+  int Run(int entry, const std::string& edit = "") {
     service.state.EntryIndex = entry;
     service.state.ValueText = edit;
     if (service.port.OpenPort(1, 115200) != 0) return -1;
     service.session.AbortFlag = 0;
-    const ResultCode result = RunGoodsEntry(service, goods, editor, 0);
+    const int result = RunGoodsEntry(service, goods, editor,
+                                     GoodsEntries()[static_cast<std::size_t>(entry)].operation, kModeRun);
     service.port.ClosePort();
     return result;
   }

@@ -22,7 +22,9 @@ TEST(JournalEndToEndTest, AWholeJournalOf2000RecordsArrivesAsTheTerminalHoldsIt)
   BuildMainWindow(service, {folder.path(), folder.path() / "no_probe_folder"});
   FormCreate(service);
   FixedJournalClock clock{{1, 2, 2009, 10, 11, 12}};
-  JournalOnly operations(clock);
+  UnusedEditor editor;
+  UnusedDifferences differences;
+  ProgramCatalogue operations(editor, clock, differences);
   service.state.TableGroup = 11;
   service.state.EntryIndex = JournalEntryIndex(kUnloadWholeJournal);
 

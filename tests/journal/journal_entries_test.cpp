@@ -1,9 +1,9 @@
-// Group 11's and 12's entries as data against the window that lists and chooses them
-// today, until the window reads them from the catalogue.
+// Group 11's and 12's entries as data against the window that lists and chooses them from
+// the program's catalogue.
 #include <gtest/gtest.h>
 
 #include "dump_entries.h"
-#include "group_entries.h"
+#include "test_catalogue.h"
 #include "journal_entries.h"
 #include "journal_fixture.h"
 #include "table_handlers.h"
@@ -20,13 +20,13 @@ bool SameButtons(const GroupButtons& a, const GroupButtons& b) {
 
 TEST_F(JournalTest, EntriesAreThoseTheWindowListsAndChooses) {
   const auto& entries = JournalEntries();
-  ASSERT_EQ(entries.size(), GroupEntries(kJournalOperations, 0).size());
-  typ_zagChange(service, kJournalGroupIndex);
+  ASSERT_EQ(entries.size(), operations.catalogue().Captions(kJournalOperations, 0).size());
+  typ_zagChange(service, operations, kJournalGroupIndex);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const auto& entry = entries[i];
     const int index = static_cast<int>(i);
     EXPECT_EQ(entry.caption, service.form.ts_nom_kkm.items[i]) << i;
-    ts_nom_kkmChange(service, index);
+    ts_nom_kkmChange(service, operations, index);
     EXPECT_EQ(entry.takesValue, service.form.Edit1.visible) << i;
     EXPECT_EQ(entry.preset, service.form.Edit1.caption) << i;
     EXPECT_TRUE(SameButtons(entry.buttons, FindTableGroup(kJournalOperations)->buttons)) << i;
@@ -39,7 +39,7 @@ TEST_F(JournalTest, EntriesAreThoseTheWindowListsAndChooses) {
 }
 
 TEST_F(JournalTest, TheDumpEntryIsTheOneTheWindowLists) {
-  typ_zagChange(service, kDumpGroupIndex);
+  typ_zagChange(service, operations, kDumpGroupIndex);
   const auto& entries = DumpEntries();
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(service.form.ts_nom_kkm.items, std::vector<std::string>{entries[0].caption});

@@ -11,20 +11,11 @@
 #include "journal_generator.h"
 #include "journal_entries.h"
 #include "journal_handlers.h"
+#include "test_catalogue.h"
 
 namespace lmk::test {
 
 using enum JournalOperation;
-
-// The window's operations with the journal plugged in.
-class JournalOnly : public PendingOperations {
- public:
-  explicit JournalOnly(JournalClock& clock) : journal_(clock) {}
-  ResultCode RunJournalOperation(Service& service) override { return journal_.Run(service); }
-
- private:
-  JournalWindowOperation journal_;
-};
 
 // A complete frame from its bytes up to ETX, the check byte computed here.
 inline std::vector<std::uint8_t> Frame(const std::string& body) {
@@ -128,7 +119,9 @@ class JournalTest : public ConsoleTest {
   }
 
   FixedJournalClock clock{{16, 12, 2026, 9, 5, 7}};
-  JournalOnly operations{clock};
+  UnusedEditor editor;
+  UnusedDifferences differences;
+  ProgramCatalogue operations{editor, clock, differences};
 
  private:
   std::size_t sentBefore_ = 0;

@@ -5,7 +5,7 @@
 
 #include "cp1251.h"
 #include "handlers.h"
-#include "program_operations.h"
+#include "program_catalogue.h"
 #include "scripted_dialogs.h"
 #include "simulator_process.h"
 #include "steady_pump.h"
@@ -47,7 +47,7 @@ struct Program {
   ClosedEditor editor;
   NoDifferenceView differences;
   FixedJournalClock clock{{.day = 16, .month = 12, .year = 2026, .hour = 9, .minute = 5}};
-  ProgramOperations operations;
+  ProgramCatalogue operations;
 };
 
 std::string ReadAll(const std::filesystem::path& file) {
@@ -65,17 +65,17 @@ TEST(ProgramEndToEndTest, UnloadedJournalConvertsAndJoinsIntoASummary) {
   auto& dialogs = program.dialogs;
   auto& operations = program.operations;
 
-  typ_zagChange(service, kJournalGroupIndex);
-  ts_nom_kkmChange(service, 0);
+  typ_zagChange(service, operations, kJournalGroupIndex);
+  ts_nom_kkmChange(service, operations, 0);
   BitBtn5Click(service, operations);
 
   const auto journal = folder.path() / "el_gurnal" / "00120045.lmk";
   ASSERT_TRUE(std::filesystem::exists(journal));
-  typ_zagChange(service, kFileGroupIndex);
-  ts_nom_kkmChange(service, 0);
+  typ_zagChange(service, operations, kFileGroupIndex);
+  ts_nom_kkmChange(service, operations, 0);
   dialogs.ChooseNextFile(journal);
   BitBtn5Click(service, operations);
-  ts_nom_kkmChange(service, 1);
+  ts_nom_kkmChange(service, operations, 1);
   BitBtn5Click(service, operations);
 
   const std::string done = cp1251("Успешно выполнено");
@@ -104,11 +104,11 @@ TEST(ProgramEndToEndTest, LoadedGoodsUnloadUnchanged) {
   auto& dialogs = program.dialogs;
   auto& operations = program.operations;
 
-  typ_zagChange(service, kGoodsGroupIndex);
-  ts_nom_kkmChange(service, 0);
+  typ_zagChange(service, operations, kGoodsGroupIndex);
+  ts_nom_kkmChange(service, operations, 0);
   dialogs.ChooseNextFile(goods / "in.tov");
   BitBtn5Click(service, operations);
-  ts_nom_kkmChange(service, 5);
+  ts_nom_kkmChange(service, operations, 5);
   Edit1Change(service, "1-3");
   dialogs.ChooseNextFile(goods / "out.tov");
   BitBtn5Click(service, operations);

@@ -9,7 +9,7 @@
 
 #include "window_fixture.h"
 #include "control_events.h"
-#include "program_operations.h"
+#include "program_catalogue.h"
 
 namespace lmk::test {
 
@@ -86,7 +86,7 @@ class ConnectedProgram {
   SavingEditor editor;
   NoDifferences differences;
   FixedJournalClock journalClock{{.day = 16, .month = 12, .year = 2026, .hour = 9, .minute = 5}};
-  ProgramOperations operations{editor, journalClock, differences};
+  ProgramCatalogue operations{editor, journalClock, differences};
   NoBarcodeWindow barcodeWindow;
   ControlEvents events = ProgramEvents(operations, barcodeWindow);
 };

@@ -7,6 +7,7 @@
 #include "steady_pump.h"
 #include "table_handlers.h"
 #include "temp_dir.h"
+#include "test_catalogue.h"
 #include "termios_line.h"
 
 namespace lmk::test {
@@ -26,13 +27,14 @@ TEST(EntryRoundTripTest, OperatorNameWrittenIsReadBack) {
   ScriptedDialogs dialogs;
   Service service(line, pump, dialogs);
   NoBarcodeWindow barcodeWindow;
+  TestCatalogue catalogue;
   BuildMainWindow(service, {folder.path(), folder.path() / "no_probe_folder"});
   FormCreate(service);
 
   Edit1Change(service, "1234");
   BitBtn2Click(service);
-  typ_zagChange(service, 0);
-  ts_nom_kkmChange(service, 2);
+  typ_zagChange(service, catalogue, 0);
+  ts_nom_kkmChange(service, catalogue, 2);
   Edit1Change(service, cp1251("Петрова А.И."));
   BitBtn4Click(service);
   Edit1Change(service, "");

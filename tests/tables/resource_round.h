@@ -11,6 +11,7 @@
 #include "process_resources.h"
 #include "scripted_dialogs.h"
 #include "table_handlers.h"
+#include "test_catalogue.h"
 
 namespace lmk::test {
 
@@ -44,8 +45,8 @@ class ResourceRound {
       case 0:
         Edit1Change(service_, "1234");
         BitBtn2Click(service_);
-        typ_zagChange(service_, 0);
-        ts_nom_kkmChange(service_, 2);  // the operator's name
+        typ_zagChange(service_, catalogue_, 0);
+        ts_nom_kkmChange(service_, catalogue_, 2);  // the operator's name
         break;
       case 1:
         Edit1Change(service_, cp1251("Петрова А.И."));
@@ -61,6 +62,7 @@ class ResourceRound {
   Service& service_;
   ScriptedDialogs& dialogs_;
   ClosedBarcodeWindow barcodeWindow_;
+  TestCatalogue catalogue_;
   std::size_t actions_ = 0;
   std::size_t succeeded_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "window_fixture.h"
 #include "cp1251.h"
 #include "table_handlers.h"
+#include "test_catalogue.h"
 
 namespace lmk::test {
 
@@ -87,8 +88,8 @@ class TablesTest : public ConsoleTest {
 
   // Group and entry as the engineer chooses them; entry 0 is selected with the group.
   void Choose(int group, int entry = 0) {
-    typ_zagChange(service, group - 1);
-    if (entry != 0) ts_nom_kkmChange(service, entry);
+    typ_zagChange(service, catalogue, group - 1);
+    if (entry != 0) ts_nom_kkmChange(service, catalogue, entry);
   }
 
   void Read() { BitBtn3Click(service, barcodeWindow); }
@@ -109,6 +110,7 @@ class TablesTest : public ConsoleTest {
   std::vector<std::string> Shown() const { return dialogs.messages(); }
 
   ScriptedBarcodeWindow barcodeWindow{SaveReset};
+  TestCatalogue catalogue;
 
  private:
   std::size_t sentBefore_ = 0;

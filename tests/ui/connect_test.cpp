@@ -43,6 +43,10 @@ TEST(ConnectTest, RoundTripThroughTheSimulatorShowsTheRegister) {
   for (const char* name : {"typ_zag", "ts_nom_kkm", "BitBtn3", "BitBtn4", "Label10", "Edit1"}) {
     EXPECT_TRUE(program.Find(name)->isVisible()) << name;
   }
+  // Hidden at the start, they get their images when they first show.
+  for (const char* name : {"BitBtn3", "BitBtn4"}) {
+    EXPECT_FALSE(program.Find<QPushButton>(name)->icon().isNull()) << name;
+  }
   for (const char* name : {"Label5", "Label6", "Label7"}) {
     EXPECT_FALSE(program.Find(name)->isVisible()) << name;
   }

@@ -76,6 +76,9 @@ TEST(MainWindowTest, OpensNotConnectedWithCaptionFixedSizeAndNoCloseBox) {
   EXPECT_EQ(program.Find<QComboBox>("speed")->currentText(), QString("9600"));
   EXPECT_EQ(program.Find<QComboBox>("com")->currentText(), QString("Com 1"));
   EXPECT_EQ(program.Find<QComboBox>("typ_zag")->count(), 15);
+  for (const char* name : {"BitBtn1", "BitBtn2"}) {
+    EXPECT_FALSE(program.Find<QPushButton>(name)->icon().isNull()) << name;
+  }
   ExpectTidyLayout(program);
 }
 

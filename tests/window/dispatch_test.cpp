@@ -3,21 +3,25 @@
 
 #include "window_fixture.h"
 #include "cp1251.h"
+#include "test_catalogue.h"
 
 namespace lmk::test {
 namespace {
 
-// Records what the dispatch asked for and what the operation saw while it ran.
-class StandInOperations : public Operations {
+// The program's catalogue with the operations of groups 10, 11 and 14 replaced: each records
+// what the dispatch asked for and what it saw while it ran.
+class StandInCatalogue {
  public:
-  ResultCode RunGoodsOperation(Service& service, int mode) override {
-    return Record(service, "goods", mode);
+  StandInCatalogue() : catalogue_(program_.catalogue()) {
+    for (auto& entry : catalogue_.Group(10)->entries) entry.operation = Recorder("goods", true);
+    for (auto& entry : catalogue_.Group(11)->entries) entry.operation = Recorder("journal");
+    auto& files = catalogue_.Group(14)->entries;
+    files.at(0).operation = Recorder("convert");
+    files.at(1).operation = Recorder("summary");
   }
-  ResultCode RunJournalOperation(Service& service) override { return Record(service, "journal", -1); }
-  ResultCode ConvertJournal(Service& service) override { return Record(service, "convert", -1); }
-  ResultCode BuildSummaryReport(Service& service) override { return Record(service, "summary", -1); }
+  operator const Catalogue&() const { return catalogue_; }
 
-  ResultCode result = kOk;
+  int result = kOk;
   std::function<void(Service&)> during;
   std::vector<std::string> calls;
   int modeSeen = -1;
@@ -26,15 +30,20 @@ class StandInOperations : public Operations {
   std::set<std::string> visibleSeen;
 
  private:
-  ResultCode Record(Service& service, const char* name, int modeAsked) {
-    calls.push_back(name);
-    modeSeen = modeAsked;
-    abortFlagSeen = service.session.AbortFlag;
-    portOpenSeen = service.port.IsOpen();
-    visibleSeen = VisibleControls(service.form);
-    if (during) during(service);
-    return result;
+  EntryOperation Recorder(const char* name, bool modeAsked = false) {
+    return [this, name, modeAsked](Service& service, ActionMode mode) {
+      calls.push_back(name);
+      modeSeen = modeAsked ? static_cast<int>(mode) : -1;
+      abortFlagSeen = service.session.AbortFlag;
+      portOpenSeen = service.port.IsOpen();
+      visibleSeen = VisibleControls(service.form);
+      if (during) during(service);
+      return result;
+    };
   }
+
+  TestCatalogue program_;
+  Catalogue catalogue_;
 };
 
 class DispatchTest : public ConsoleTest {
@@ -53,11 +62,11 @@ class DispatchTest : public ConsoleTest {
 
   std::vector<std::string> Shown() const { return dialogs.messages(); }
 
-  StandInOperations operations;
+  StandInCatalogue operations;
 };
 
 struct MessageCase {
-  ResultCode code;
+  int code;
   std::optional<std::string> message;
 };
 
@@ -95,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{20, std::nullopt}, MessageCase{-1, std::nullopt}));
 
 TEST_F(DispatchTest, EachButtonRunsItsModeOnAnOpenPortWithExitAndConnectHidden) {
-  const std::pair<void (*)(Service&, Operations&), int> buttons[] = {
+  const std::pair<void (*)(Service&, const Catalogue&), int> buttons[] = {
       {BitBtn5Click, 0}, {BitBtn7Click, 1}, {BitBtn8Click, 2}, {BitBtn9Click, 3}};
   for (const auto& [click, mode] : buttons) {
     click(service, operations);
@@ -124,12 +133,6 @@ TEST_F(DispatchTest, AnotherGroupOpensAndClosesThePortAndSucceeds) {
   EXPECT_EQ(line.opens(), opensBefore + 1);
   EXPECT_FALSE(line.IsOpen());
   EXPECT_EQ(Shown(), std::vector<std::string>{cp1251("Успешно выполнено")});
-}
-
-TEST_F(DispatchTest, PendingOperationsReportNothingDone) {
-  PendingOperations pending;
-  BitBtn5Click(service, pending);
-  EXPECT_EQ(Shown(), std::vector<std::string>{cp1251("Операция не выполнена")});
 }
 
 struct ButtonsCase {
@@ -216,7 +219,7 @@ TEST_F(DispatchTest, AnOperationThatThrowsEndsAsAnInternalErrorWithTheWindowBack
 
 struct FileOperationCase {
   int entry;
-  ResultCode result;
+  int result;
   std::vector<std::string> calls;
   std::optional<std::string> message;
 };

@@ -3,7 +3,7 @@
 #include "window_fixture.h"
 #include "file_work_progress.h"
 #include "journal_fixtures.h"
-#include "group_entries.h"
+#include "test_catalogue.h"
 #include "journal_reports.h"
 #include "report_entries.h"
 #include "report_handlers.h"
@@ -31,15 +31,14 @@ class FakeJournalInfo : public JournalInfoSource {
   bool portOpenWhenAsked = false;
 };
 
-// The window's operations as the program will wire them.
-class ReportOperations : public PendingOperations {
+// A catalogue of group 14 alone, the summary asking `source`.
+class ReportOperations {
  public:
-  explicit ReportOperations(JournalInfoSource& source) : source_(source) {}
-  ResultCode ConvertJournal(Service& service) override { return lmk::ConvertJournal(service); }
-  ResultCode BuildSummaryReport(Service& service) override { return lmk::BuildSummaryReport(service, source_); }
+  explicit ReportOperations(JournalInfoSource& source) : catalogue_({ReportGroup(source)}) {}
+  operator const Catalogue&() const { return catalogue_; }
 
  private:
-  JournalInfoSource& source_;
+  Catalogue catalogue_;
 };
 
 class ReportWindowTest : public ConsoleTest {
@@ -290,8 +289,8 @@ TEST_F(SummaryOperationTest, SummaryThatCannotBeCreated) {
   EXPECT_EQ(service.form.Edit1.caption, "");
 }
 
-// Until the window reads the catalogue, the entries group 14 exports are the ones it lists,
-// in its order, with the group's buttons.
+// The entries group 14 exports are the ones the window lists, in its order, with the group's
+// buttons.
 TEST(ReportEntriesTest, AreTheEntriesTheWindowLists) {
   std::vector<std::string> captions;
   std::vector<ReportOperation> operations;
@@ -303,7 +302,7 @@ TEST(ReportEntriesTest, AreTheEntriesTheWindowLists) {
               std::tie(group.read, group.write, group.run, group.start));
     EXPECT_FALSE(entry.takesValue);
   }
-  EXPECT_EQ(captions, GroupEntries(kFileOperations, 0));
+  EXPECT_EQ(captions, TestCatalogue().catalogue().Captions(kFileOperations, 0));
   EXPECT_EQ(operations, (std::vector{ReportOperation::kConvertJournal, ReportOperation::kBuildSummary}));
 }
 
