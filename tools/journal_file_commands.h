@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "result_codes.h"
+
 namespace lmk::tools {
 
 // The journal conversion and the summary report from a shell, as lmk-journal and lmk journal
@@ -10,7 +12,7 @@ namespace lmk::tools {
 struct JournalFileCommand {
   std::string usage;       // "lmk-journal", "lmk journal"
   std::string messages;    // "lmk-journal", "lmk"
-  int (*statusOf)(ResultCode code);  // the exit status of a result code other than 0
+  int (*statusOf)(ResultCode code);  // the exit status of a code other than kOk
 };
 
 // The words after "convert" and after "summary".

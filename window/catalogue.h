@@ -35,7 +35,7 @@ enum class GroupRuns {
 
 // An entry's operation as the window runs it: a ResultCode for the window to report, or a
 // code it reports nothing for (the operation has told the engineer itself).
-using EntryOperation = std::function<int(Service&, ActionMode)>;
+using EntryOperation = std::function<ResultCode(Service&, ActionMode)>;
 
 // One entry of a group as the window lists, chooses and runs it.
 struct CatalogueEntry {

@@ -66,7 +66,7 @@ CatalogueGroup ConfigCopyGroup(ConfigWindowOperation& copy) {
     const ConfigOperation operation = entry.operation;
     group.entries.push_back({entry.caption, false, std::nullopt, EntryButtons::kRun,
                              [&copy, operation](Service& service, ActionMode) {
-                               return static_cast<int>(copy.Run(service, operation));
+                               return copy.Run(service, operation);
                              }});
   }
   return group;

@@ -24,11 +24,11 @@ const CatalogueGroup* ChosenGroup(const Service& service, const Catalogue& catal
 }
 
 // The chosen entry's operation; a group that runs nothing on this port succeeds.
-int RunChosenEntry(Service& service, const Catalogue& catalogue, ActionMode mode) {
+ResultCode RunChosenEntry(Service& service, const Catalogue& catalogue, ActionMode mode) {
   const CatalogueGroup* group = ChosenGroup(service, catalogue);
-  if (group == nullptr || group->runs != GroupRuns::kOnPort) return static_cast<int>(kOk);
+  if (group == nullptr || group->runs != GroupRuns::kOnPort) return kOk;
   const CatalogueEntry* entry = catalogue.Entry(group->number, service.state.EntryIndex);
-  if (entry == nullptr || !entry->operation) return static_cast<int>(kInternalError);
+  if (entry == nullptr || !entry->operation) return kInternalError;
   return entry->operation(service, mode);
 }
 
@@ -38,7 +38,7 @@ void ShowChosenEntryButtons(Service& service, const Catalogue& catalogue) {
   ShowEntryButtons(service.form, entry != nullptr ? entry->buttons : EntryButtons::kRun);
 }
 
-int RunOnPort(Service& service, const Catalogue& catalogue, ActionMode mode) {
+ResultCode RunOnPort(Service& service, const Catalogue& catalogue, ActionMode mode) {
   PortGuard guard(service.port);
   service.session.AbortFlag = 0;
   return RunChosenEntry(service, catalogue, mode);
@@ -53,8 +53,8 @@ void RunOperation(Service& service, const Catalogue& catalogue, ActionMode mode)
     Show(form, {kConnectButton});
     return;
   }
-  const int result = UnlessThrown([&] { return RunOnPort(service, catalogue, mode); },
-                                  int{kInternalError});
+  const ResultCode result = UnlessThrown([&] { return RunOnPort(service, catalogue, mode); },
+                                  kInternalError);
   Hide(form, {kAbortButton, kFindButton, kViewButton, kEditButton, kStartButton});
   ShowResultMessage(service.dialogs, result);
   Show(form, {kExitButton});
@@ -63,10 +63,10 @@ void RunOperation(Service& service, const Catalogue& catalogue, ActionMode mode)
   service.session.AbortFlag = 0;
 }
 
-int RunFileOperation(Service& service, const Catalogue& catalogue) {
+ResultCode RunFileOperation(Service& service, const Catalogue& catalogue) {
   const CatalogueEntry* entry =
       catalogue.Entry(service.state.TableGroup, service.state.EntryIndex);
-  if (entry == nullptr || !entry->operation) return static_cast<int>(kInternalError);
+  if (entry == nullptr || !entry->operation) return kInternalError;
   return entry->operation(service, kModeRun);
 }
 
@@ -77,8 +77,8 @@ void RunFileOperations(Service& service, const Catalogue& catalogue) {
   Show(form, {kAbortButton, kWaitLabel});
   // An abort pressed before or left over by the operation never reaches the next action.
   service.session.AbortFlag = 0;
-  const int result = UnlessThrown([&] { return RunFileOperation(service, catalogue); },
-                                  int{kInternalError});
+  const ResultCode result = UnlessThrown([&] { return RunFileOperation(service, catalogue); },
+                                  kInternalError);
   service.session.AbortFlag = 0;
   Hide(form, {kValueField, kAbortButton, kWaitLabel});
   if (IsOperationResult(result)) ShowResultMessage(service.dialogs, result);

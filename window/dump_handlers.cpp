@@ -56,7 +56,7 @@ CatalogueGroup DumpGroup() {
                              [](Service& service, ActionMode) {
                                RunRomDump(service);
                                // Its own messages have told how it ended.
-                               return static_cast<int>(kAlreadyReported);
+                               return kAlreadyReported;
                              }});
   }
   return group;

@@ -27,8 +27,8 @@ Outcome Told(Service& service, const Outcome& outcome) {
 }
 
 // The code the dispatch reports.
-int ForDispatch(const Outcome& outcome) {
-  if (outcome.shown) return kFinished;
+ResultCode ForDispatch(const Outcome& outcome) {
+  if (outcome.shown) return kAlreadyReported;
   return outcome.code;
 }
 
@@ -135,7 +135,7 @@ Outcome Run(Service& service, GoodsOperations& goods, RecordEditor& editor,
 
 }  // namespace
 
-int RunGoodsEntry(Service& service, GoodsOperations& goods, RecordEditor& editor,
+ResultCode RunGoodsEntry(Service& service, GoodsOperations& goods, RecordEditor& editor,
                   GoodsOperation operation, ActionMode mode) {
   // A late reply of an earlier exchange must not pair with this entry's first request.
   service.link.DrainLine();

@@ -8,15 +8,12 @@
 
 namespace lmk {
 
-// The code of an entry that ended with nothing more to tell ("Закончить" in the editor): the
-// dispatch shows no message for it.
-enum GoodsEntryEnd : int { kFinished = 20 };
-
 // An entry of the goods group, run by button `mode` ("Выполнить", "Найти", "Просмотр",
 // "Редактиров.") on the port the dispatch has opened: checks the value field's text, chooses
-// the file, calls the goods operations and gives the dispatch its code (a ResultCode,
-// kAlreadyReported after a message of the operation's own, or kFinished).
-int RunGoodsEntry(Service& service, GoodsOperations& goods, RecordEditor& editor,
+// the file, calls the goods operations and gives the dispatch its code; kAlreadyReported
+// after a message of the operation's own or when the entry ended with nothing more to tell
+// ("Закончить" in the editor).
+ResultCode RunGoodsEntry(Service& service, GoodsOperations& goods, RecordEditor& editor,
                   GoodsOperation operation, ActionMode mode);
 
 // Group "10.БД товаров" for the catalogue: its entries run on `goods` (which keeps the working

@@ -105,7 +105,7 @@ CatalogueGroup JournalGroup(JournalClock& clock) {
     // Every entry sets Edit1, emptied for one without argument.
     group.entries.push_back({entry.caption, entry.takesValue, entry.preset, EntryButtons::kRun,
                              [&clock, operation](Service& service, ActionMode) {
-                               return static_cast<int>(RunJournalOperation(service, clock, operation));
+                               return RunJournalOperation(service, clock, operation);
                              }});
   }
   return group;

@@ -8,10 +8,10 @@ namespace {
 EntryOperation ReportOperationOf(ReportOperation operation, JournalInfoSource& source) {
   if (operation == ReportOperation::kBuildSummary) {
     return [&source](Service& service, ActionMode) {
-      return static_cast<int>(BuildSummaryReport(service, source));
+      return BuildSummaryReport(service, source);
     };
   }
-  return [](Service& service, ActionMode) { return static_cast<int>(ConvertJournal(service)); };
+  return [](Service& service, ActionMode) { return ConvertJournal(service); };
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ Run LoadAndUnload(const std::filesystem::path& folder, const std::filesystem::pa
   service.state.EntryIndex = 0;
   run.loadFloorMs = TickWaitsMs(pump, 2 * records);
   auto start = Clock::now();
-  const int loaded = RunGoodsEntry(service, goods, editor, GoodsOperation::kFullLoad, kModeRun);
+  const ResultCode loaded = RunGoodsEntry(service, goods, editor, GoodsOperation::kFullLoad, kModeRun);
   run.loadMs = Ms(start);
   run.loadBytes = line.bytes();
   dialogs.ChooseNextFile(folder / "bd_tovar" / "out.tov");
@@ -108,7 +108,7 @@ Run LoadAndUnload(const std::filesystem::path& folder, const std::filesystem::pa
   service.state.ValueText = "1-" + std::to_string(records);
   run.unloadFloorMs = TickWaitsMs(pump, records);
   start = Clock::now();
-  const int unloaded = RunGoodsEntry(service, goods, editor, GoodsOperation::kUnload, kModeRun);
+  const ResultCode unloaded = RunGoodsEntry(service, goods, editor, GoodsOperation::kUnload, kModeRun);
   run.unloadMs = Ms(start);
   run.unloadBytes = line.bytes() - run.loadBytes;
   std::ifstream out(folder / "bd_tovar" / "out.tov", std::ios::binary);

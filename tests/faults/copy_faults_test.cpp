@@ -18,7 +18,7 @@ struct CopyCell {
   std::string name;
   int afterEntries;
   std::function<void(sim::Faults&, InProcessLine&)> fail;
-  int code;
+  ResultCode code;
   // What the fault may add to the reads before it. A read waits out its tries even when
   // its request could not be written, as the read of one entry does.
   std::uint32_t triesMs;

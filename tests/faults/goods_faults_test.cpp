@@ -21,7 +21,7 @@ struct GoodsCell {
   int entry;
   std::string text;
   std::function<void(sim::Faults&)> arm;
-  int code;
+  ResultCode code;
   std::uint32_t longestMs;
 };
 
@@ -46,7 +46,7 @@ std::vector<GoodsCell> Cells() {
   struct Fault {
     std::string name;
     std::function<void(sim::Faults&)> arm;
-    int code;
+    ResultCode code;
     std::uint32_t longestMs;
   };
   const std::vector<Fault> faults{

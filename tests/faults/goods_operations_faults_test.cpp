@@ -138,7 +138,7 @@ const Row& Named(const std::vector<Row>& rows, const std::string& name) {
 struct Cell {
   std::string operation;
   std::string fault;
-  int code = kOk;
+  ResultCode code = kOk;
   Progress progress = Progress::kWhole;
   std::uint32_t longestMs = 0;
   std::uint32_t shortestMs = 0;
@@ -160,7 +160,7 @@ bool IsAdd(const Operation& op) { return op.name.starts_with("Add"); }
 std::string SprImage(int i) { return Image(std::to_string(i), "Milk", "0000001250", "0000"); }
 std::string TovImage(int i) { return Image(std::to_string(i)); }
 
-std::vector<std::string> MessagesOf(int code) {
+std::vector<std::string> MessagesOf(ResultCode code) {
   const auto message = ResultMessage(code);
   return message ? std::vector<std::string>{*message} : std::vector<std::string>{};
 }

@@ -46,7 +46,7 @@ struct JournalFault {
   sim::RecordFaultKind kind;  // for kAtRecord, unless the line hangs up
   std::uint8_t status;
   bool hangUp;  // the line takes no more bytes from record k's request on
-  int code;
+  ResultCode code;
   std::uint32_t tries;  // virtual milliseconds the fault may add to a sound run
 };
 
@@ -200,7 +200,7 @@ struct SearchCell {
   std::string name;
   sim::RecordFaultKind kind;
   std::uint8_t status;
-  int code;
+  ResultCode code;
   std::uint32_t longestMs;
 };
 

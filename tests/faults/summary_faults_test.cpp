@@ -20,7 +20,7 @@ namespace {
 struct SummaryCell {
   std::string name;
   std::function<void(sim::Terminal&, InProcessLine&)> arm;
-  int code;
+  ResultCode code;
   std::uint32_t longestMs;
 };
 

@@ -12,13 +12,13 @@ const std::string kClearMarker = "$$$CLR\r\n";
 class LoadTest : public GoodsTest {
  protected:
   // A full load of `name`, answered Yes to every question.
-  int Load(const std::string& name, const std::string& bytes) {
+  ResultCode Load(const std::string& name, const std::string& bytes) {
     path = GoodsFile(name, bytes);
     dialogs.ChooseNextFile(path);
     return Run(0);
   }
 
-  int LoadPart(const std::string& name, const std::string& bytes, const std::string& range) {
+  ResultCode LoadPart(const std::string& name, const std::string& bytes, const std::string& range) {
     path = GoodsFile(name, bytes);
     dialogs.ChooseNextFile(path);
     return Run(1, 0, range);

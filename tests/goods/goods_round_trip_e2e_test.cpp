@@ -75,12 +75,12 @@ class GoodsRoundTripTest : public ::testing::Test {
     pump.service = &service;
   }
 
-  int Run(int entry, const std::string& edit = "") {
+  ResultCode Run(int entry, const std::string& edit = "") {
     service.state.EntryIndex = entry;
     service.state.ValueText = edit;
-    if (service.port.OpenPort(1, 115200) != 0) return -1;
+    if (service.port.OpenPort(1, 115200) != 0) return kInternalError;
     service.session.AbortFlag = 0;
-    const int result = RunGoodsEntry(service, goods, editor,
+    const ResultCode result = RunGoodsEntry(service, goods, editor,
                                      GoodsEntries()[static_cast<std::size_t>(entry)].operation, kModeRun);
     service.port.ClosePort();
     return result;

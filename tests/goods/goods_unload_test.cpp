@@ -13,7 +13,7 @@ class UnloadTest : public GoodsTest {
     return folder.path() / "bd_tovar" / name;
   }
 
-  int Unload(const std::string& range, const std::filesystem::path& file) {
+  ResultCode Unload(const std::string& range, const std::filesystem::path& file) {
     dialogs.ChooseNextFile(file);
     return Run(5, 0, range);
   }

@@ -21,7 +21,7 @@ class StandInCatalogue {
   }
   operator const Catalogue&() const { return catalogue_; }
 
-  int result = kOk;
+  ResultCode result = kOk;
   std::function<void(Service&)> during;
   std::vector<std::string> calls;
   int modeSeen = -1;
@@ -66,7 +66,7 @@ class DispatchTest : public ConsoleTest {
 };
 
 struct MessageCase {
-  int code;
+  int code;  // as numbered: the codes are also exit statuses
   std::optional<std::string> message;
 };
 
@@ -75,7 +75,7 @@ void PrintTo(const MessageCase& c, std::ostream* os) { *os << "code " << c.code;
 class MessageTest : public DispatchTest, public ::testing::WithParamInterface<MessageCase> {};
 
 TEST_P(MessageTest, ShowsTheMessageOfTheOperationsResult) {
-  operations.result = GetParam().code;
+  operations.result = static_cast<ResultCode>(GetParam().code);
   BitBtn5Click(service, operations);
   if (GetParam().message) {
     EXPECT_EQ(Shown(), std::vector<std::string>{*GetParam().message});
@@ -219,13 +219,13 @@ TEST_F(DispatchTest, AnOperationThatThrowsEndsAsAnInternalErrorWithTheWindowBack
 
 struct FileOperationCase {
   int entry;
-  int result;
+  ResultCode result;
   std::vector<std::string> calls;
   std::optional<std::string> message;
 };
 
 void PrintTo(const FileOperationCase& c, std::ostream* os) {
-  *os << "entry " << c.entry << " result " << c.result;
+  *os << "entry " << c.entry << " result " << CodeNumber(c.result);
 }
 
 class FileOperationsTest : public DispatchTest,
