@@ -9,27 +9,48 @@ cd "$(dirname "$0")/.."
 
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
+# A new build folder is made for Ninja; one made earlier keeps its generator.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 
 ./scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 # Packing the built programs takes seconds; the package's own test then runs too.
 ./scripts/package.sh >/dev/null
-ctest --test-dir build --output-on-failure -j"$jobs"
 
 if [[ "${LMK_SKIP_EXTRA_BUILDS:-0}" == 1 && "${CI:-}" != true ]]; then
+  ctest --test-dir build --output-on-failure -j"$jobs"
   echo "test.sh: the clang sanitizer build skipped (LMK_SKIP_EXTRA_BUILDS=1)"
   exit 0
 fi
 
 # One clang build serves as the second compiler, the sanitizer run and the fuzz targets: the
 # code under test at -O1 keeps the suite quick, line tables keep the reports readable, and any
-# finding stops the run at once. The coverage hooks only matter to the fuzz targets.
+# finding stops the run at once. The coverage hooks only matter to the fuzz targets. It needs
+# no benchmarks and no package files.
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all"
-cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
+cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None -DLMK_BUILD_EXTRAS=OFF \
   -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only -fno-omit-frame-pointer $sanitize -fsanitize=fuzzer-no-link" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" >/dev/null
-cmake --build build-clang -j"$jobs"
+
+# GCC's tests mostly wait on pseudo-terminals: they run while clang compiles. The compiler
+# yields to them (nice), so their waits still wake on time.
+log=build-clang/build.log
+setsid nice -n 15 cmake --build build-clang -j"$jobs" >"$log" 2>&1 &
+clang_build=$!
+# On a failure of GCC's tests the build stops with every compiler it started.
+stop_clang_build() { kill -- -"$clang_build" 2>/dev/null || true; wait "$clang_build" 2>/dev/null || true; }
+trap stop_clang_build EXIT
+ctest --test-dir build --output-on-failure -j"$jobs"
+echo "test.sh: waiting for the clang build"
+if ! wait "$clang_build"; then
+  cat "$log"
+  echo "test.sh: the clang build failed" >&2
+  exit 1
+fi
+trap - EXIT
+tail -n 1 "$log"
+
 suppressions="$PWD/scripts/sanitizers"
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
