@@ -12,11 +12,38 @@ export QT_QPA_PLATFORM=offscreen
 # A new build folder is made for Ninja; one made earlier keeps its generator.
 export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 
+# Prints how long the step since the last call took: wall time and the CPU time of the
+# processes it ran.
+last_wall=$SECONDS
+last_cpu=0
+times_file=$(mktemp)
+clang_build=""
+cleanup() {
+  rm -f "$times_file"
+  # On a failure of GCC's tests the clang build stops with every compiler it started.
+  if [[ -n "$clang_build" ]]; then
+    kill -- -"$clang_build" 2>/dev/null || true
+    wait "$clang_build" 2>/dev/null || true
+  fi
+}
+trap cleanup EXIT
+took() {
+  local cpu
+  times >"$times_file"  # in this shell: a subshell would not know its children
+  cpu=$(awk 'NR == 2 { gsub(/[ms]/, " "); printf "%d", $1 * 60 + $2 + $3 * 60 + $4 }' "$times_file")
+  echo "test.sh: $1: $((SECONDS - last_wall)) s, CPU $((cpu - last_cpu)) s"
+  last_wall=$SECONDS
+  last_cpu=$cpu
+}
+
 ./scripts/install-deps.sh
+took "dependencies"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
+took "GCC build"
 # Packing the built programs takes seconds; the package's own test then runs too.
 ./scripts/package.sh >/dev/null
+took "package"
 
 if [[ "${LMK_SKIP_EXTRA_BUILDS:-0}" == 1 && "${CI:-}" != true ]]; then
   ctest --test-dir build --output-on-failure -j"$jobs"
@@ -38,22 +65,24 @@ cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None -
 log=build-clang/build.log
 setsid nice -n 15 cmake --build build-clang -j"$jobs" >"$log" 2>&1 &
 clang_build=$!
-# On a failure of GCC's tests the build stops with every compiler it started.
-stop_clang_build() { kill -- -"$clang_build" 2>/dev/null || true; wait "$clang_build" 2>/dev/null || true; }
-trap stop_clang_build EXIT
 ctest --test-dir build --output-on-failure -j"$jobs"
+took "GCC tests, the clang build compiling beside"
 echo "test.sh: waiting for the clang build"
 if ! wait "$clang_build"; then
   cat "$log"
   echo "test.sh: the clang build failed" >&2
+  clang_build=""
   exit 1
 fi
-trap - EXIT
+clang_build=""
 tail -n 1 "$log"
+took "the rest of the clang build (CPU: all of it)"
 
 suppressions="$PWD/scripts/sanitizers"
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-clang --output-on-failure -j"$jobs"
+took "clang tests"
 LMK_FUZZ_BUILD="$PWD/build-clang" LMK_FUZZ_JOBS="$jobs" ./scripts/fuzz.sh 10
+took "fuzzing"
