@@ -38,7 +38,10 @@ took() {
 
 ./scripts/install-deps.sh
 took "dependencies"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Line tables are all the debug information a failing test needs (the package is stripped
+# anyway); full tables and their variable tracking cost GCC a fifth of its time.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  >/dev/null
 cmake --build build -j"$jobs"
 took "GCC build"
 # Packing the built programs takes seconds; the package's own test then runs too.
