@@ -8,6 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs="$(nproc)"
+# Most tests wait on pseudo-terminals or processes: twice as many as cores keep them busy.
+test_jobs=$((2 * jobs))
 export QT_QPA_PLATFORM=offscreen
 # A new build folder is made for Ninja; one made earlier keeps its generator.
 export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
@@ -49,7 +51,7 @@ took "GCC build"
 took "package"
 
 if [[ "${LMK_SKIP_EXTRA_BUILDS:-0}" == 1 && "${CI:-}" != true ]]; then
-  ctest --test-dir build --output-on-failure -j"$jobs"
+  ctest --test-dir build --output-on-failure -j"$test_jobs"
   echo "test.sh: the clang sanitizer build skipped (LMK_SKIP_EXTRA_BUILDS=1)"
   exit 0
 fi
@@ -68,7 +70,7 @@ cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None -
 log=build-clang/build.log
 setsid nice -n 15 cmake --build build-clang -j"$jobs" >"$log" 2>&1 &
 clang_build=$!
-ctest --test-dir build --output-on-failure -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$test_jobs"
 took "GCC tests, the clang build compiling beside"
 echo "test.sh: waiting for the clang build"
 if ! wait "$clang_build"; then
@@ -85,7 +87,7 @@ suppressions="$PWD/scripts/sanitizers"
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-clang --output-on-failure -j"$jobs"
+ctest --test-dir build-clang --output-on-failure -j"$test_jobs"
 took "clang tests"
 LMK_FUZZ_BUILD="$PWD/build-clang" LMK_FUZZ_JOBS="$jobs" ./scripts/fuzz.sh 10
 took "fuzzing"
