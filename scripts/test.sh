@@ -80,7 +80,6 @@ if ! wait "$clang_build"; then
   exit 1
 fi
 clang_build=""
-tail -n 1 "$log"
 took "the rest of the clang build (CPU: all of it)"
 
 suppressions="$PWD/scripts/sanitizers"
