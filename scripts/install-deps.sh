@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
+  cmake ninja-build g++ make pkg-config
   clang ccache
   libgtest-dev libgmock-dev
   qt6-base-dev libgl-dev

@@ -11,6 +11,7 @@ if [[ -f scripts/install-deps.sh ]]; then
   bash scripts/install-deps.sh
 fi
 # The same build as the test command, so switching between the two rebuilds nothing.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target lmk_service lmk_simulator_app
 
