@@ -19,28 +19,32 @@ void ShowEntryButtons(MainForm& form, EntryButtons buttons) {
 
 namespace {
 
-const CatalogueGroup* ChosenGroup(const Service& service, const Catalogue& catalogue) {
-  return catalogue.Group(service.state.TableGroup);
+bool ChosenGroupRuns(const Service& service, const Catalogue& catalogue, GroupRuns runs) {
+  const CatalogueGroup* group = catalogue.Group(service.state.TableGroup);
+  return group != nullptr && group->runs == runs;
 }
 
-// The chosen entry's operation; a group that runs nothing on this port succeeds.
+const CatalogueEntry* ChosenEntry(const Service& service, const Catalogue& catalogue) {
+  return catalogue.Entry(service.state.TableGroup, service.state.EntryIndex);
+}
+
+// The chosen entry's operation; an entry without one is an internal error.
 ResultCode RunChosenEntry(Service& service, const Catalogue& catalogue, ActionMode mode) {
-  const CatalogueGroup* group = ChosenGroup(service, catalogue);
-  if (group == nullptr || group->runs != GroupRuns::kOnPort) return kOk;
-  const CatalogueEntry* entry = catalogue.Entry(group->number, service.state.EntryIndex);
+  const CatalogueEntry* entry = ChosenEntry(service, catalogue);
   if (entry == nullptr || !entry->operation) return kInternalError;
   return entry->operation(service, mode);
 }
 
 void ShowChosenEntryButtons(Service& service, const Catalogue& catalogue) {
-  const CatalogueEntry* entry =
-      catalogue.Entry(service.state.TableGroup, service.state.EntryIndex);
+  const CatalogueEntry* entry = ChosenEntry(service, catalogue);
   ShowEntryButtons(service.form, entry != nullptr ? entry->buttons : EntryButtons::kRun);
 }
 
 ResultCode RunOnPort(Service& service, const Catalogue& catalogue, ActionMode mode) {
   PortGuard guard(service.port);
   service.session.AbortFlag = 0;
+  // A group that runs nothing on this port succeeds.
+  if (!ChosenGroupRuns(service, catalogue, GroupRuns::kOnPort)) return kOk;
   return RunChosenEntry(service, catalogue, mode);
 }
 
@@ -53,21 +57,14 @@ void RunOperation(Service& service, const Catalogue& catalogue, ActionMode mode)
     Show(form, {kConnectButton});
     return;
   }
-  const ResultCode result = UnlessThrown([&] { return RunOnPort(service, catalogue, mode); },
-                                  kInternalError);
+  const ResultCode result =
+      UnlessThrown([&] { return RunOnPort(service, catalogue, mode); }, kInternalError);
   Hide(form, {kAbortButton, kFindButton, kViewButton, kEditButton, kStartButton});
   ShowResultMessage(service.dialogs, result);
   Show(form, {kExitButton});
   ShowChosenEntryButtons(service, catalogue);
   Show(form, {kConnectButton});
   service.session.AbortFlag = 0;
-}
-
-ResultCode RunFileOperation(Service& service, const Catalogue& catalogue) {
-  const CatalogueEntry* entry =
-      catalogue.Entry(service.state.TableGroup, service.state.EntryIndex);
-  if (entry == nullptr || !entry->operation) return kInternalError;
-  return entry->operation(service, kModeRun);
 }
 
 void RunFileOperations(Service& service, const Catalogue& catalogue) {
@@ -77,8 +74,8 @@ void RunFileOperations(Service& service, const Catalogue& catalogue) {
   Show(form, {kAbortButton, kWaitLabel});
   // An abort pressed before or left over by the operation never reaches the next action.
   service.session.AbortFlag = 0;
-  const ResultCode result = UnlessThrown([&] { return RunFileOperation(service, catalogue); },
-                                  kInternalError);
+  const ResultCode result = UnlessThrown(
+      [&] { return RunChosenEntry(service, catalogue, kModeRun); }, kInternalError);
   service.session.AbortFlag = 0;
   Hide(form, {kValueField, kAbortButton, kWaitLabel});
   if (IsOperationResult(result)) ShowResultMessage(service.dialogs, result);
@@ -88,8 +85,7 @@ void RunFileOperations(Service& service, const Catalogue& catalogue) {
 }  // namespace
 
 void BitBtn5Click(Service& service, const Catalogue& catalogue) {
-  const CatalogueGroup* group = ChosenGroup(service, catalogue);
-  if (group != nullptr && group->runs == GroupRuns::kFilesOnly) {
+  if (ChosenGroupRuns(service, catalogue, GroupRuns::kFilesOnly)) {
     RunFileOperations(service, catalogue);
   } else {
     RunOperation(service, catalogue, kModeRun);
@@ -111,10 +107,10 @@ void BitBtn9Click(Service& service, const Catalogue& catalogue) {
 }
 
 void BitBtn10Click(Service& service, const Catalogue& catalogue) {
-  const CatalogueGroup* group = ChosenGroup(service, catalogue);
-  if (group == nullptr || group->runs != GroupRuns::kOwnPort) return;
-  const CatalogueEntry* entry = catalogue.Entry(group->number, service.state.EntryIndex);
-  if (entry != nullptr && entry->operation) entry->operation(service, kModeStart);
+  // The dump opens its port and tells how it ended itself.
+  if (ChosenGroupRuns(service, catalogue, GroupRuns::kOwnPort)) {
+    RunChosenEntry(service, catalogue, kModeStart);
+  }
 }
 
 }  // namespace lmk

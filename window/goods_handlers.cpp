@@ -136,7 +136,7 @@ Outcome Run(Service& service, GoodsOperations& goods, RecordEditor& editor,
 }  // namespace
 
 ResultCode RunGoodsEntry(Service& service, GoodsOperations& goods, RecordEditor& editor,
-                  GoodsOperation operation, ActionMode mode) {
+                         GoodsOperation operation, ActionMode mode) {
   // A late reply of an earlier exchange must not pair with this entry's first request.
   service.link.DrainLine();
   return ForDispatch(Run(service, goods, editor, operation, mode));

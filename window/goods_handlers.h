@@ -14,7 +14,7 @@ namespace lmk {
 // after a message of the operation's own or when the entry ended with nothing more to tell
 // ("Закончить" in the editor).
 ResultCode RunGoodsEntry(Service& service, GoodsOperations& goods, RecordEditor& editor,
-                  GoodsOperation operation, ActionMode mode);
+                         GoodsOperation operation, ActionMode mode);
 
 // Group "10.БД товаров" for the catalogue: its entries run on `goods` (which keeps the working
 // record) with `editor`; choosing one shows its value field and its buttons.

@@ -81,7 +81,7 @@ class GoodsRoundTripTest : public ::testing::Test {
     if (service.port.OpenPort(1, 115200) != 0) return kInternalError;
     service.session.AbortFlag = 0;
     const ResultCode result = RunGoodsEntry(service, goods, editor,
-                                     GoodsEntries()[static_cast<std::size_t>(entry)].operation, kModeRun);
+                                            GoodsEntries()[static_cast<std::size_t>(entry)].operation, kModeRun);
     service.port.ClosePort();
     return result;
   }
