@@ -29,7 +29,7 @@ void Skip(ConfigComparison& comparison, const ConfigEntry& entry, const std::str
   ++comparison.skipped;
 }
 
-bool Compared(const std::vector<ConfigEntry>& entries, int group) {
+bool GroupCompared(const std::vector<ConfigEntry>& entries, int group) {
   for (const auto& e : entries) {
     if (e.group == group) return true;
   }
@@ -41,7 +41,7 @@ bool Compared(const std::vector<ConfigEntry>& entries, int group) {
 void WarnUnknownLines(const ConfigCopy& file, const std::vector<ConfigEntry>& entries,
                       ConfigComparison& comparison) {
   for (const auto& group : file.groups) {
-    if (!Compared(entries, group.group)) continue;
+    if (!GroupCompared(entries, group.group)) continue;
     for (const auto& value : group.values) {
       if (!HasEntry(entries, group.group, value.caption)) {
         comparison.warnings.push_back(group.name + ": " + value.caption +

@@ -33,7 +33,7 @@ inline constexpr ControlRef kConnectHint1 = &MainForm::Label6;    // "Выпол
 inline constexpr ControlRef kConnectHint2 = &MainForm::Label7;    // " \"Установить связь\""
 inline constexpr ControlRef kProgressLabel = &MainForm::Label8;   // what a long operation does
 inline constexpr ControlRef kProgressCount = &MainForm::Label9;   // how far it has come
-inline constexpr ControlRef kRuler = &MainForm::Label10;
+inline constexpr ControlRef kRulerLabel = &MainForm::Label10;
 
 // Whether `control` takes the user's input: while an operation runs only "Прервать" does,
 // whatever is shown.

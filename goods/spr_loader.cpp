@@ -86,7 +86,7 @@ LoadResult LoadPass(LoadSession& load, TaxGroupTable& taxes, std::uint64_t check
   return load.Finish();
 }
 
-LoadResult Load(LoadSession& load) {
+LoadResult LoadSpr(LoadSession& load) {
   if (const auto ended = load.OpenAndConfirm()) return load.Ended(*ended);
   load.StartCheck();
   TaxGroupTable taxes;
@@ -101,13 +101,13 @@ LoadResult Load(LoadSession& load) {
 LoadResult LoadSprFile(Session& session, const std::filesystem::path& path, std::uint64_t first,
                        std::uint64_t last) {
   LoadSession load(session, path, first, last);
-  return Load(load);
+  return LoadSpr(load);
 }
 
 LoadResult LoadSprBytes(Session& session, std::string_view content, const std::filesystem::path& shownAs,
                         std::uint64_t first, std::uint64_t last) {
   LoadSession load(session, shownAs, first, last, content);
-  return Load(load);
+  return LoadSpr(load);
 }
 
 }  // namespace lmk

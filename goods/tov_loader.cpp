@@ -94,7 +94,7 @@ LoadResult LoadPass(LoadSession& load, std::uint64_t checkedLast) {
   return load.Finish();
 }
 
-LoadResult Load(LoadSession& load) {
+LoadResult LoadTov(LoadSession& load) {
   if (const auto ended = load.OpenAndConfirm()) return load.Ended(*ended);
   load.StartCheck();
   std::uint64_t checkedLast = 0;
@@ -108,13 +108,13 @@ LoadResult Load(LoadSession& load) {
 LoadResult LoadTovFile(Session& session, const std::filesystem::path& path, std::uint64_t first,
                        std::uint64_t last) {
   LoadSession load(session, path, first, last);
-  return Load(load);
+  return LoadTov(load);
 }
 
 LoadResult LoadTovBytes(Session& session, std::string_view content, const std::filesystem::path& shownAs,
                         std::uint64_t first, std::uint64_t last) {
   LoadSession load(session, shownAs, first, last, content);
-  return Load(load);
+  return LoadTov(load);
 }
 
 }  // namespace lmk

@@ -11,7 +11,7 @@ namespace lmk {
 namespace {
 
 constexpr std::size_t kFrameTail = 2;  // ETX and check byte
-constexpr std::size_t kNumberWidth = 6;
+constexpr std::size_t kRecordNumberWidth = 6;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -27,7 +27,7 @@ std::string AnswerData(std::span<const std::uint8_t> frame) {
 std::optional<std::string> RecordOf(std::span<const std::uint8_t> frame) {
   std::string record = AnswerData(frame);
   if (record.size() <= kRecordTypePosition) return std::nullopt;
-  const auto number = record.begin() + static_cast<std::ptrdiff_t>(kNumberWidth);
+  const auto number = record.begin() + static_cast<std::ptrdiff_t>(kRecordNumberWidth);
   if (!std::all_of(record.begin(), number, IsDigit) || !IsLetter(record[kRecordTypePosition])) {
     return std::nullopt;
   }

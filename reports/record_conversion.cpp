@@ -26,7 +26,7 @@ using namespace padded;
 
 static_assert(kRecordSlack >= LineText::kSlack && kRecordSlack >= 16);
 
-enum class Kind { kGoods, kAdjustment, kReceiptEnd, kClosing };
+enum class RecordKind { kGoods, kAdjustment, kReceiptEnd, kClosing };
 // When a line's value carries "-".
 enum class Sign { kNever, kAlways, kInSale, kInReturn };
 
@@ -57,15 +57,16 @@ using ReadMask = std::array<std::uint16_t, 6>;
 struct TypeRule {
   char type;
   Piece code;
-  Kind kind;
+  RecordKind kind;
   Sign sign;
   std::size_t length;  // the record reads up to position length - 1
   bool goodsCode;
   ReadMask read;
 };
 
-consteval TypeRule Rule(char type, std::string_view code, Kind kind, Sign sign, std::size_t length,
-                        bool goodsCode, std::size_t unreadFirst = 0, std::size_t unreadEnd = 0) {
+consteval TypeRule Rule(char type, std::string_view code, RecordKind kind, Sign sign,
+                        std::size_t length, bool goodsCode, std::size_t unreadFirst = 0,
+                        std::size_t unreadEnd = 0) {
   ReadMask read{};
   for (std::size_t position = kReceiptNumberPosition; position < length; ++position) {
     if (position >= unreadFirst && position < unreadEnd) continue;
@@ -76,19 +77,19 @@ consteval TypeRule Rule(char type, std::string_view code, Kind kind, Sign sign, 
 }
 
 constexpr std::array<TypeRule, 12> kTypeRules{{
-    Rule('S', "1;", Kind::kGoods, Sign::kNever, 30, false),
-    Rule('K', "11;", Kind::kGoods, Sign::kNever, 38, true),
-    Rule('R', "3;", Kind::kGoods, Sign::kAlways, 30, false),
-    Rule('V', "13;", Kind::kGoods, Sign::kAlways, 38, true),
-    Rule('C', "2;", Kind::kGoods, Sign::kInSale, 30, false),
-    Rule('T', "12;", Kind::kGoods, Sign::kInSale, 38, true),
-    Rule('D', "15;", Kind::kAdjustment, Sign::kInReturn, 22, false),
-    Rule('N', "16;", Kind::kAdjustment, Sign::kInReturn, 22, false),
-    Rule('M', "10;", Kind::kAdjustment, Sign::kInSale, 22, false),
-    Rule('X', "15;", Kind::kAdjustment, Sign::kInSale, 22, false),
+    Rule('S', "1;", RecordKind::kGoods, Sign::kNever, 30, false),
+    Rule('K', "11;", RecordKind::kGoods, Sign::kNever, 38, true),
+    Rule('R', "3;", RecordKind::kGoods, Sign::kAlways, 30, false),
+    Rule('V', "13;", RecordKind::kGoods, Sign::kAlways, 38, true),
+    Rule('C', "2;", RecordKind::kGoods, Sign::kInSale, 30, false),
+    Rule('T', "12;", RecordKind::kGoods, Sign::kInSale, 38, true),
+    Rule('D', "15;", RecordKind::kAdjustment, Sign::kInReturn, 22, false),
+    Rule('N', "16;", RecordKind::kAdjustment, Sign::kInReturn, 22, false),
+    Rule('M', "10;", RecordKind::kAdjustment, Sign::kInSale, 22, false),
+    Rule('X', "15;", RecordKind::kAdjustment, Sign::kInSale, 22, false),
     // Positions 84-87, between the further amount and the tax rate, are not read.
-    Rule('Z', "40;", Kind::kReceiptEnd, Sign::kInReturn, kReceiptEndLength, false, 84, 88),
-    Rule('A', "56;", Kind::kClosing, Sign::kNever, 12, false),
+    Rule('Z', "40;", RecordKind::kReceiptEnd, Sign::kInReturn, kReceiptEndLength, false, 84, 88),
+    Rule('A', "56;", RecordKind::kClosing, Sign::kNever, 12, false),
 }};
 
 constexpr Piece kSecondCode = MakePiece("70;");
@@ -415,10 +416,10 @@ ConvertedKind ConvertRecordInPlace(std::string_view record, const ReceiptPieces&
   if (!rule || record.size() < rule->length) return kUnknownRecord;
   const Common common(pieces, record);
   switch (rule->kind) {
-    case Kind::kGoods: return ConvertGoods(record, *rule, common, state, lines);
-    case Kind::kAdjustment: return ConvertAdjustment(record, *rule, common, state, lines);
-    case Kind::kReceiptEnd: return ConvertReceiptEnd(record, *rule, common, state, lines);
-    case Kind::kClosing: return ConvertClosing(*rule, common, state, lines);
+    case RecordKind::kGoods: return ConvertGoods(record, *rule, common, state, lines);
+    case RecordKind::kAdjustment: return ConvertAdjustment(record, *rule, common, state, lines);
+    case RecordKind::kReceiptEnd: return ConvertReceiptEnd(record, *rule, common, state, lines);
+    case RecordKind::kClosing: return ConvertClosing(*rule, common, state, lines);
   }
   return kUnknownRecord;
 }
@@ -429,7 +430,7 @@ RecordFault FindRecordFaultInPlace(std::string_view record) {
   if (!rule) return RecordFault::kUnknownType;
   if (record.size() < rule->length) return RecordFault::kTooShort;
   if (HoldsSeparatorWhereRead(record.data(), *rule)) return RecordFault::kSeparator;
-  if (rule->kind == Kind::kReceiptEnd) {
+  if (rule->kind == RecordKind::kReceiptEnd) {
     std::uint64_t value = 0;
     if (!ReceiptAmount(record.data(), value)) return RecordFault::kAmountNotNumber;
     if (!TaxRate(record.data(), value)) return RecordFault::kRateNotNumber;
@@ -445,10 +446,11 @@ RecordRole RoleOfType(char type) {
   const TypeRule* rule = kRuleOfType[static_cast<unsigned char>(type)];
   if (!rule) return RecordRole::kOutside;
   switch (rule->kind) {
-    case Kind::kGoods: return rule->sign == Sign::kInSale ? RecordRole::kStorno : RecordRole::kGoods;
-    case Kind::kAdjustment: return RecordRole::kAdjustment;
-    case Kind::kReceiptEnd: return RecordRole::kReceiptEnd;
-    case Kind::kClosing: return RecordRole::kClosing;
+    case RecordKind::kGoods:
+      return rule->sign == Sign::kInSale ? RecordRole::kStorno : RecordRole::kGoods;
+    case RecordKind::kAdjustment: return RecordRole::kAdjustment;
+    case RecordKind::kReceiptEnd: return RecordRole::kReceiptEnd;
+    case RecordKind::kClosing: return RecordRole::kClosing;
   }
   return RecordRole::kOutside;
 }

@@ -16,7 +16,7 @@ packages=(
   xvfb xauth
   fonts-liberation fonts-dejavu-core
   time
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
 )
 
 missing=()

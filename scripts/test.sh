@@ -20,13 +20,19 @@ last_wall=$SECONDS
 last_cpu=0
 times_file=$(mktemp)
 clang_build=""
+fuzzing=""
+# Stops a background step started with setsid, with every process it started.
+stop_group() {
+  if [[ -n "$1" ]]; then
+    kill -- -"$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+  fi
+}
 cleanup() {
   rm -f "$times_file"
-  # On a failure of GCC's tests the clang build stops with every compiler it started.
-  if [[ -n "$clang_build" ]]; then
-    kill -- -"$clang_build" 2>/dev/null || true
-    wait "$clang_build" 2>/dev/null || true
-  fi
+  # On a failure of GCC's tests the clang build stops; on any failure the fuzzers do.
+  stop_group "$clang_build"
+  stop_group "$fuzzing"
 }
 trap cleanup EXIT
 took() {
@@ -42,8 +48,12 @@ took() {
 took "dependencies"
 # Line tables are all the debug information a failing test needs (the package is stripped
 # anyway); full tables and their variable tracking cost GCC a fifth of its time.
+# A unity build compiles a target's files in batches, parsing the shared headers and making
+# the shared templates once a batch; the tests run as shards of their programs, a process
+# each (see tests/CMakeLists.txt).
+quick="-DCMAKE_UNITY_BUILD=ON -DLMK_TEST_SHARDS=ON"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-  >/dev/null
+  $quick >/dev/null
 cmake --build build -j"$jobs"
 took "GCC build"
 # Packing the built programs takes seconds; the package's own test then runs too.
@@ -59,11 +69,13 @@ fi
 # One clang build serves as the second compiler, the sanitizer run and the fuzz targets: the
 # code under test at -O1 keeps the suite quick, line tables keep the reports readable, and any
 # finding stops the run at once. The coverage hooks only matter to the fuzz targets. It needs
-# no benchmarks and no package files.
+# no benchmarks and no package files. LLVM's linker links its instrumented programs in a
+# third of the time.
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all"
 cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None -DLMK_BUILD_EXTRAS=OFF \
   -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only -fno-omit-frame-pointer $sanitize -fsanitize=fuzzer-no-link" \
-  -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" >/dev/null
+  -DCMAKE_EXE_LINKER_FLAGS="$sanitize -fuse-ld=lld" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize -fuse-ld=lld" \
+  $quick >/dev/null
 
 # GCC's tests mostly wait on pseudo-terminals: they run while clang compiles. The compiler
 # yields to them (nice), so their waits still wake on time.
@@ -86,7 +98,18 @@ suppressions="$PWD/scripts/sanitizers"
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-clang --output-on-failure -j"$test_jobs"
-took "clang tests"
-LMK_FUZZ_BUILD="$PWD/build-clang" LMK_FUZZ_JOBS="$jobs" ./scripts/fuzz.sh 10
-took "fuzzing"
+# The fuzzers take the cores the tests leave while they wait on pseudo-terminals; they yield
+# to the tests (nice), and each still fuzzes for its full time.
+fuzz_log=build-clang/fuzz.log
+LMK_FUZZ_BUILD="$PWD/build-clang" LMK_FUZZ_JOBS="$jobs" setsid nice -n 15 ./scripts/fuzz.sh 10 >"$fuzz_log" 2>&1 &
+fuzzing=$!
+tests_ok=true
+ctest --test-dir build-clang --output-on-failure -j"$test_jobs" || tests_ok=false
+took "clang tests, the fuzzers beside"
+fuzz_ok=true
+wait "$fuzzing" || fuzz_ok=false
+fuzzing=""
+cat "$fuzz_log"
+took "the rest of the fuzzing"
+$tests_ok || { echo "test.sh: clang tests failed" >&2; exit 1; }
+$fuzz_ok || { echo "test.sh: fuzzing found a fault" >&2; exit 1; }

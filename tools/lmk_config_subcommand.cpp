@@ -4,6 +4,7 @@
 #include "lmk_subcommand.h"
 
 namespace lmk::tools {
+namespace config_command {
 namespace {
 
 constexpr const char* kSynopsis =
@@ -44,8 +45,10 @@ int Run(const std::vector<std::string>& arguments) {
 }
 
 }  // namespace
+}  // namespace config_command
 
-const Subcommand kConfigSubcommand{"config", kSynopsis, "сохраняет, сравнивает и восстанавливает настройки ЛМК",
-                                   Help, Run};
+const Subcommand kConfigSubcommand{"config", config_command::kSynopsis,
+                                   "сохраняет, сравнивает и восстанавливает настройки ЛМК",
+                                   config_command::Help, config_command::Run};
 
 }  // namespace lmk::tools

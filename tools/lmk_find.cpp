@@ -16,6 +16,7 @@
 #include "terminal_text.h"
 
 namespace lmk::tools {
+namespace find_command {
 namespace {
 
 // The baud list in the order a terminal is most likely set to: the window's default first,
@@ -141,8 +142,9 @@ int Run(const std::vector<std::string>& arguments) {
 }
 
 }  // namespace
+}  // namespace find_command
 
-const Subcommand kFindSubcommand{"find", kSynopsis,
-                                 "ищет ЛМК на портах и скоростях", Help, Run};
+const Subcommand kFindSubcommand{"find", find_command::kSynopsis, "ищет ЛМК на портах и скоростях",
+                                 find_command::Help, find_command::Run};
 
 }  // namespace lmk::tools

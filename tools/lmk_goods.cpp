@@ -35,6 +35,7 @@
 #include "session_terminal.h"
 
 namespace lmk::tools {
+namespace goods_command {
 namespace {
 
 constexpr const char* kSynopsis =
@@ -264,7 +265,10 @@ int Run(const std::vector<std::string>& arguments) {
 }
 
 }  // namespace
+}  // namespace goods_command
 
-const Subcommand kGoodsSubcommand{"goods", kSynopsis, "загружает, выгружает, ищет и очищает БД товаров", Help, Run};
+const Subcommand kGoodsSubcommand{"goods", goods_command::kSynopsis,
+                                  "загружает, выгружает, ищет и очищает БД товаров",
+                                  goods_command::Help, goods_command::Run};
 
 }  // namespace lmk::tools

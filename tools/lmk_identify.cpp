@@ -10,6 +10,7 @@
 #include "port_command.h"
 
 namespace lmk::tools {
+namespace identify_command {
 namespace {
 
 constexpr const char* kSynopsis =
@@ -57,8 +58,10 @@ int Run(const std::vector<std::string>& arguments) {
 }
 
 }  // namespace
+}  // namespace identify_command
 
-const Subcommand kIdentifySubcommand{"identify", kSynopsis,
-                                     "устанавливает связь с ЛМК: модель и имя ФР, режим", Help, Run};
+const Subcommand kIdentifySubcommand{"identify", identify_command::kSynopsis,
+                                     "устанавливает связь с ЛМК: модель и имя ФР, режим",
+                                     identify_command::Help, identify_command::Run};
 
 }  // namespace lmk::tools

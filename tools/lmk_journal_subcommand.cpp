@@ -15,6 +15,7 @@
 #include "tool_arguments.h"
 
 namespace lmk::tools {
+namespace journal_command {
 namespace {
 
 constexpr const char* kSynopsis =
@@ -96,8 +97,11 @@ int Run(const std::vector<std::string>& arguments) {
 }
 
 }  // namespace
+}  // namespace journal_command
 
-const Subcommand kJournalSubcommand{"journal", kSynopsis, "выгружает, ищет чек, очищает ЭЖ; преобразует, объединяет и проверяет его файлы", Help,
-                                    Run};
+const Subcommand kJournalSubcommand{"journal", journal_command::kSynopsis,
+                                    "выгружает, ищет чек, очищает ЭЖ; "
+                                    "преобразует, объединяет и проверяет его файлы",
+                                    journal_command::Help, journal_command::Run};
 
 }  // namespace lmk::tools

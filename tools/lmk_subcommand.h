@@ -6,7 +6,8 @@
 namespace lmk::tools {
 
 // One subcommand of lmk: its name, its line in the overview, its help, and what runs it
-// with the words after its name. Each lives in a file of its own (lmk_<name>.cpp).
+// with the words after its name. Each lives in a file of its own (lmk_<name>.cpp), its
+// helpers in a namespace of its own (<name>_command) so that the files compile together.
 struct Subcommand {
   const char* name;
   // Its usage lines "lmk NAME WORD... [--option VALUE]...", each ending with "\n"; a line

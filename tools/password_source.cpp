@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "descriptor.h"
 #include "file_problem.h"
 #include "terminal_input.h"
 
@@ -33,20 +34,6 @@ std::string ModeText(mode_t mode) {
   std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(mode & 07777));
   return octal;
 }
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // The first line of the file, or why it may not be used.
 PasswordTaken FromFile(const std::string& name) {

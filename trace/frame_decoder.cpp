@@ -6,16 +6,15 @@
 
 #include "command_table.h"
 #include "cp1251.h"
+#include "frame_delimiters.h"
 
 namespace lmk::trace {
 
 namespace {
 
-constexpr std::uint8_t kStx = 0x02;
-constexpr std::uint8_t kEtx = 0x03;
 constexpr std::size_t kSmallestFrame = 6;
 constexpr std::size_t kStatusFrame = 8;
-constexpr std::size_t kGoodsImage = 78;
+constexpr std::size_t kGoodsImageLength = 78;
 constexpr std::uint8_t kMask = '*';
 
 using Bytes = std::span<const std::uint8_t>;
@@ -126,7 +125,7 @@ std::string GoodsImageText(const Fields& fields) {
                              "name " + Quoted(TrimmedRight(fields.At(27, 40))), "price " + Bare(fields.At(67, 10)),
                              "department " + Bare(fields.At(77, 2)), "taxes " + Bare(fields.At(79, 4))});
   const std::size_t size = fields.From(5).size();
-  if (size != kGoodsImage) text += ", image of " + std::to_string(size) + " characters";
+  if (size != kGoodsImageLength) text += ", image of " + std::to_string(size) + " characters";
   return text;
 }
 

@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "frame_delimiters.h"
+
 namespace lmk::trace {
 
 namespace {
 
-constexpr std::uint8_t kStx = 0x02;
-constexpr std::uint8_t kEtx = 0x03;
 // The program gives up on a frame with no ETX among its first 250 bytes, and on a check
 // byte that has not come after 12 empty reads.
 constexpr std::size_t kLongestBody = 250;

@@ -35,7 +35,9 @@ std::string Hex(std::span<const std::uint8_t> bytes) {
   return text;
 }
 
-std::string Bytes(std::uint64_t count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); }
+std::string ByteCount(std::uint64_t count) {
+  return std::to_string(count) + (count == 1 ? " byte" : " bytes");
+}
 
 // One line: the time, the direction, the bytes in hex (if any) and the decoding.
 std::string Stamped(std::uint64_t ms, std::string_view direction, std::span<const std::uint8_t> bytes,
@@ -79,7 +81,7 @@ void TraceRecorder::Sent(std::span<const std::uint8_t> bytes, bool written) {
   } else {
     Feed(Direction::kFromTerminal, bytes);
   }
-  if (!written) Event("the line did not take the " + Bytes(bytes.size()) + " above");
+  if (!written) Event("the line did not take the " + ByteCount(bytes.size()) + " above");
 }
 
 void TraceRecorder::Received(std::uint8_t byte) { Received(std::span(&byte, 1)); }
@@ -192,7 +194,8 @@ void TraceRecorder::ShowChunk(Direction direction) {
   if (stream.chunk.empty()) return;
   const std::size_t shown = std::min(stream.chunk.size(), kStreamShown);
   Line(Arrow(direction), std::span(stream.chunk).first(shown),
-       "raw stream, " + Bytes(stream.chunk.size()) + (shown < stream.chunk.size() ? " (the first shown), " : ", ") +
+       "raw stream, " + ByteCount(stream.chunk.size()) +
+           (shown < stream.chunk.size() ? " (the first shown), " : ", ") +
            std::to_string(stream.total) + " so far");
   stream.chunk.clear();
 }
@@ -201,8 +204,9 @@ void TraceRecorder::EndStream() {
   if (!streaming_) return;
   ShowChunk(Direction::kFromTerminal);
   ShowChunk(Direction::kToTerminal);
-  Event("raw stream ended: " + Bytes(streams_[Index(Direction::kFromTerminal)].total) + " from the terminal, " +
-        Bytes(streams_[Index(Direction::kToTerminal)].total) + " to it");
+  Event("raw stream ended: " + ByteCount(streams_[Index(Direction::kFromTerminal)].total) +
+        " from the terminal, " + ByteCount(streams_[Index(Direction::kToTerminal)].total) +
+        " to it");
   streams_ = {};
   streaming_ = false;
 }

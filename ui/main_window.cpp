@@ -19,11 +19,6 @@
 #include "window_drawing.h"
 
 namespace lmk::ui {
-namespace {
-
-constexpr QSize kButtonIconSize{24, 24};
-
-}  // namespace
 
 MainWindow::MainWindow(Service& service, ControlEvents events, QtEventPump& pump)
     : service_(service), events_(std::move(events)), pump_(pump) {

@@ -19,7 +19,6 @@
 namespace lmk::ui {
 namespace {
 
-constexpr QSize kButtonIconSize{24, 24};
 constexpr int kButtonHeight = 44;
 constexpr int kLengthWidth = 56;
 

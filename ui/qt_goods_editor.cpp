@@ -13,7 +13,7 @@
 namespace lmk::ui {
 namespace {
 
-constexpr QSize kButtonIconSize{16, 16};
+constexpr QSize kEditorButtonIconSize{16, 16};
 
 struct ButtonIcon {
   std::string_view name;
@@ -94,7 +94,7 @@ QWidget* QtGoodsEditorWindow::Create(const EditorControlPlace& place) {
     case EditorControlKind::kButton: {
       auto* button = new QPushButton(this);
       button->setIcon(style()->standardIcon(IconOf(place.name), nullptr, button));
-      button->setIconSize(kButtonIconSize);
+      button->setIconSize(kEditorButtonIconSize);
       connect(button, &QPushButton::clicked, this, [this, name] {
         if (model_ != nullptr) model_->Click(name);
         Render();

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSize>
 #include <QWidget>
 
 #include "main_form.h"
@@ -12,6 +13,8 @@
 namespace lmk::ui {
 
 // Drawing shared by the program's windows. Nothing drawn is reported back to the core.
+
+inline constexpr QSize kButtonIconSize{24, 24};
 
 // `drawnItems` is what the list was last filled with: the items are replaced only when the
 // model's have moved on (or `refill`), so a drawing round does not disturb an open list.

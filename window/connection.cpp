@@ -15,7 +15,7 @@ namespace {
 void ShowWaiting(MainForm& form) {
   Hide(form, {kValueField, kValueList, kGroupList, kEntryList, kReadButton, kWriteButton,
               kRunButton, kAbortButton, kFindButton, kViewButton, kEditButton, kStartButton,
-              kProgressLabel, kProgressCount, kConnectButton, kExitButton, kRuler});
+              kProgressLabel, kProgressCount, kConnectButton, kExitButton, kRulerLabel});
   Show(form, {kWaitLabel});
   form.Label4.caption = NoRegisterCaption();
 }

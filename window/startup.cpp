@@ -61,8 +61,9 @@ void ResetSelection(ServiceState& state) {
 
 void HideUntilConnected(MainForm& form) {
   Show(form, {kValueField});
-  Hide(form, {kRuler, kValueList, kGroupList, kEntryList, kRunButton, kAbortButton, kFindButton,
-              kViewButton, kEditButton, kStartButton, kProgressLabel, kProgressCount});
+  Hide(form, {kRulerLabel, kValueList, kGroupList, kEntryList, kRunButton, kAbortButton,
+              kFindButton, kViewButton, kEditButton, kStartButton, kProgressLabel,
+              kProgressCount});
 }
 
 }  // namespace

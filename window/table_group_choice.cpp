@@ -50,7 +50,7 @@ void typ_zagChange(Service& service, const Catalogue& catalogue, int index) {
   state.EntryIndex = 0;
   state.SettingNumber = 0;
   state.FieldNumber = 1;
-  (form.*kRuler).visible = row->ruler;
+  (form.*kRulerLabel).visible = row->ruler;
 }
 
 }  // namespace lmk

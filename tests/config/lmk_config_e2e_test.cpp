@@ -5,17 +5,13 @@
 #include <iterator>
 #include <optional>
 
+#include "file_bytes.h"
 #include "simulator_process.h"
 #include "temp_dir.h"
 #include "tool_run.h"
 
 namespace lmk::test {
 namespace {
-
-std::string FileText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 int CountLines(const std::string& text) {
   return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
@@ -39,7 +35,7 @@ TEST(LmkConfigEndToEnd, SavesOneTerminalAndRestoresItOntoAnother) {
   ASSERT_EQ(saved.status, 0) << saved.err;
   EXPECT_EQ(saved.err.find("lmk-config: Успешно выполнено\nСохранено настроек: "), 0u) << saved.err;
   EXPECT_TRUE(saved.err.ends_with("\nПароли (группа 7) не сохранены\n")) << saved.err;
-  const std::string copy = FileText(folder.path() / "copy.cfg");
+  const std::string copy = FileBytes(folder.path() / "copy.cfg");
   EXPECT_NE(copy.find("1.Кассир 1 = \" Кассир;=\\\"4\\\" \"\r\n"), std::string::npos);
   EXPECT_EQ(copy.find("[7."), std::string::npos);
   struct stat status {};

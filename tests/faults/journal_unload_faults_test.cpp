@@ -10,6 +10,7 @@
 
 #include "journal_fixture.h"
 #include "result_messages.h"
+#include "zero_padded.h"
 
 namespace lmk::test {
 namespace {
@@ -21,16 +22,10 @@ constexpr int kReceiptLast = 24;
 constexpr int kRangeFirst = 5;
 constexpr int kRangeLast = 30;
 
-std::string Digits(int value, int width) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%0*d", width, value);
-  return text;
-}
-
 std::vector<std::string> FiveReceipts() {
   std::vector<std::string> records;
   for (int n = 1; n <= 40; ++n) {
-    records.push_back(Digits(n, 6) + (n % 8 == 0 ? 'Z' : 'S') + Digits(1 + (n - 1) / 8, 5) +
+    records.push_back(ZeroPadded(n, 6) + (n % 8 == 0 ? 'Z' : 'S') + ZeroPadded(1 + (n - 1) / 8, 5) +
                       "000000100000100001");
   }
   return records;
@@ -112,7 +107,7 @@ class JournalUnloadFaultTest : public JournalTest,
   // Every write fails once the request for the record before `record` has gone out
   // `servedFirst` + 1 times: record `record` is never asked for.
   void HangUpBefore(int record, int servedFirst) {
-    const auto before = Request("31" "0" + Digits(record - 1, 6));
+    const auto before = Request("31" "0" + ZeroPadded(record - 1, 6));
     pump.OnPump([this, before, servedFirst](std::uint64_t) {
       const auto& sent = terminal.requests();
       if (std::count(sent.begin(), sent.end(), before) > servedFirst) line.FailWrites(true);
@@ -147,7 +142,7 @@ TEST_P(JournalUnloadFaultTest, KeepsTheRecordsBeforeTheFaultAndRestoresTheWindow
   }
   const int lastKept = fault.code == kOk ? operation.last : operation.faultRecord - 1;
   auto expected = Expected(operation.first, lastKept);
-  if (fault.code == kOk && operation.toTheEnd) expected.push_back(Digits(operation.last + 1, 6));
+  if (fault.code == kOk && operation.toTheEnd) expected.push_back(ZeroPadded(operation.last + 1, 6));
   EXPECT_EQ(Lines(operation.file), expected);
 }
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "cp1251.h"
+#include "file_bytes.h"
 #include "goods_handlers.h"
 #include "goods_operations.h"
 #include "result_codes.h"
@@ -58,11 +59,6 @@ std::string Record(int i) {
          std::string(1, static_cast<char>('0' + i % 5)) + "000" + "\r\n";
 }
 
-std::string Bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class GoodsRoundTripTest : public ::testing::Test {
  protected:
   GoodsRoundTripTest() {
@@ -105,11 +101,11 @@ TEST_F(GoodsRoundTripTest, LoadedFileUnloadsByteIdentical) {
   dialogs.ChooseNextFile(output);
   ASSERT_EQ(Run(5, "1-60000"), kOk);
   EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{cp1251("Достигнут конец файла БД в ЛМК")}));
-  const std::string loaded = Bytes(input);
-  EXPECT_EQ(Bytes(output).size(), loaded.size());
-  EXPECT_TRUE(Bytes(output) == loaded);
+  const std::string loaded = FileBytes(input);
+  EXPECT_EQ(FileBytes(output).size(), loaded.size());
+  EXPECT_TRUE(FileBytes(output) == loaded);
   simulator.Stop();
-  EXPECT_TRUE(Bytes(dump) == loaded);
+  EXPECT_TRUE(FileBytes(dump) == loaded);
 }
 
 TEST_F(GoodsRoundTripTest, AbortHalfWayLeavesTheAckAndNoEndOfLoad) {
@@ -122,7 +118,7 @@ TEST_F(GoodsRoundTripTest, AbortHalfWayLeavesTheAckAndNoEndOfLoad) {
   EXPECT_EQ(line.written.substr(line.written.size() - ack.size()), ack);
   EXPECT_EQ(line.written.find(cp1251("Наименование001").str()), std::string::npos);
   simulator.Stop();
-  const auto stored = Bytes(dump).size() / 80;
+  const auto stored = FileBytes(dump).size() / 80;
   EXPECT_GE(stored, 499u);
   EXPECT_LT(stored, 510u);
 }

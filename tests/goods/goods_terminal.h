@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cp1251.h"
+#include "file_bytes.h"
 #include "goods_scripts.h"
 #include "inprocess_line.h"
 #include "scripted_dialogs.h"
@@ -65,11 +66,6 @@ class GoodsTerminalTest : public ::testing::Test {
     const auto path = folder.path() / "bd_tovar" / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
-  }
-
-  static std::string FileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
   // The commands of the frames the terminal received, status frames as "00".

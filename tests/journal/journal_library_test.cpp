@@ -8,21 +8,16 @@
 #include "journal_fixture.h"
 #include "journal_operations.h"
 #include "recording_progress.h"
+#include "zero_padded.h"
 
 namespace lmk::test {
 namespace {
-
-std::string Digits(int value, int width) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%0*d", width, value);
-  return text;
-}
 
 // Records 1..40 hold receipts 1..5, eight records each; receipt 3 is records 17..24.
 std::vector<std::string> FiveReceipts() {
   std::vector<std::string> records;
   for (int n = 1; n <= 40; ++n) {
-    records.push_back(Digits(n, 6) + (n % 8 == 0 ? 'Z' : 'S') + Digits(1 + (n - 1) / 8, 5) +
+    records.push_back(ZeroPadded(n, 6) + (n % 8 == 0 ? 'Z' : 'S') + ZeroPadded(1 + (n - 1) / 8, 5) +
                       "000000100000100001");
   }
   return records;

@@ -4,24 +4,19 @@
 #include <functional>
 
 #include "journal_fixture.h"
+#include "zero_padded.h"
 
 namespace lmk::test {
 namespace {
 
-std::string Digits(int value, int width) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%0*d", width, value);
-  return text;
-}
-
 std::string Record(int n, char type, const std::string& receipt) {
-  return Digits(n, 6) + type + receipt + "000000100000100001";
+  return ZeroPadded(n, 6) + type + receipt + "000000100000100001";
 }
 
 // Records 1..40 hold receipts 1..5, 41..44 receipt 7, and `after` records receipt 8.
 std::vector<std::string> ReceiptJournal(int receiptSevenEnd = 44, int after = 16) {
   std::vector<std::string> records;
-  for (int n = 1; n <= 40; ++n) records.push_back(Record(n, 'S', Digits(1 + (n - 1) / 8, 5)));
+  for (int n = 1; n <= 40; ++n) records.push_back(Record(n, 'S', ZeroPadded(1 + (n - 1) / 8, 5)));
   for (int n = 41; n <= receiptSevenEnd; ++n) {
     records.push_back(Record(n, n == receiptSevenEnd ? 'Z' : 'K', "00007"));
   }

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "cp1251.h"
+#include "file_bytes.h"
 #include "handlers.h"
 #include "program_catalogue.h"
 #include "scripted_dialogs.h"
@@ -50,11 +51,6 @@ struct Program {
   ProgramCatalogue operations;
 };
 
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // A journal unloaded from the terminal converts and joins into a summary without edits.
 TEST(ProgramEndToEndTest, UnloadedJournalConvertsAndJoinsIntoASummary) {
   TempDir folder;
@@ -80,8 +76,8 @@ TEST(ProgramEndToEndTest, UnloadedJournalConvertsAndJoinsIntoASummary) {
 
   const std::string done = cp1251("Успешно выполнено");
   EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{done, done, done, done}));
-  const std::string report = ReadAll(folder.path() / "el_gurnal" / "00120045.rep");
-  const std::string summary = ReadAll(folder.path() / "el_gurnal" / "0012_lmk.rep");
+  const std::string report = FileBytes(folder.path() / "el_gurnal" / "00120045.rep");
+  const std::string summary = FileBytes(folder.path() / "el_gurnal" / "0012_lmk.rep");
   EXPECT_EQ(report.find("Bad"), std::string::npos);
   EXPECT_GT(summary.size(), report.size() / 2);
   EXPECT_NE(summary.find(";61;"), std::string::npos);
@@ -115,7 +111,7 @@ TEST(ProgramEndToEndTest, LoadedGoodsUnloadUnchanged) {
 
   const std::string done = cp1251("Успешно выполнено");
   EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{done, done, done}));
-  EXPECT_EQ(ReadAll(goods / "out.tov"), tov);
+  EXPECT_EQ(FileBytes(goods / "out.tov"), tov);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST(JournalCheckTest, CleanJournalHasNoFindings) {
             "записей: 9, чеков: 3 (сверено итогов: 2), смен: 2; замечаний нет, журнал согласован\n");
 }
 
-struct Case {
+struct FindingCase {
   std::string name;
   std::string journal;
   std::vector<std::pair<Kind, std::string>> findings;  // as the text shows them
@@ -116,10 +116,10 @@ struct Case {
   std::string file = "00120045.lmk";
 };
 
-class JournalFindingTest : public ::testing::TestWithParam<Case> {};
+class JournalFindingTest : public ::testing::TestWithParam<FindingCase> {};
 
 TEST_P(JournalFindingTest, ShowsThese) {
-  const Case& c = GetParam();
+  const FindingCase& c = GetParam();
   const auto check = CheckJournalText(c.journal, c.file);
   auto lines = TextLines(JournalCheckText(check));
   ASSERT_FALSE(lines.empty());
@@ -151,80 +151,80 @@ std::string LongBlockJournal() {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, JournalFindingTest,
     ::testing::Values(
-        Case{"GapInside",
+        FindingCase{"GapInside",
              Journal(Without(8)),
              {{Kind::kNumberGap, "строка 13, запись 000009: нет записи 000008"}}},
-        Case{"GapBeforeEndLine",
+        FindingCase{"GapBeforeEndLine",
              Journal(CleanRecords(), "000012\r\n"),
              {{Kind::kNumberGap, "строка 15, запись 000012: нет записей 000010-000011 (2)"}}},
-        Case{"FullJournalStartsAboveOne",
+        FindingCase{"FullJournalStartsAboveOne",
              [] {
                const auto records = CleanRecords();
                return Journal({records.begin() + 3, records.end()});
              }(),
              {{Kind::kNumberGap, "строка 6, запись 000004: нет записей 000001-000003 (3)"}}},
-        Case{"Repeated",
+        FindingCase{"Repeated",
              [] {
                auto records = CleanRecords();
                records.insert(records.begin() + 7, records[6]);
                return Journal(records);
              }(),
              {{Kind::kNumberRepeated, "строка 13, запись 000007: номер записи повторяется: он уже был в строке 12"}}},
-        Case{"OutOfOrder",
+        FindingCase{"OutOfOrder",
              [] {
                auto records = CleanRecords();
                std::swap(records[6], records[7]);
                return Journal(records);
              }(),
              {{Kind::kNumberOrder, "строка 13, запись 000007: запись не на своём месте: идёт после записи 000008"}}},
-        Case{"UnreadableNumber",
+        FindingCase{"UnreadableNumber",
              With(7, "00a007" + RecordLine(7).substr(6)),
              {{Kind::kNumberUnreadable, "строка 12: номер записи не читается: «00a007»"},
               {Kind::kNumberGap, "строка 13, запись 000008: нет записи 000007"}}},
-        Case{"ReceiptEndedByTheNext",
+        FindingCase{"ReceiptEndedByTheNext",
              Journal(Renumbered(Without(5)), "000009\r\n"),
              {{Kind::kReceiptEnd, "строка 9, запись 000004: чек 00048 не закрыт записью Z: за ним идёт чек 00049; "
                                   "преобразование отнесёт его строки к следующему чеку"}}},
-        Case{"ReceiptEndedByTheJournalEnd",
+        FindingCase{"ReceiptEndedByTheJournalEnd",
              Journal(Without(9), "000009\r\n"),
              {{Kind::kReceiptEnd, "строка 11, запись 000006: чек 00049 не закрыт записью Z до конца журнала; "
                                   "преобразование его пропустит"}}},
-        Case{"TotalAgainstGoodsLines",
+        FindingCase{"TotalAgainstGoodsLines",
              WithReceiptEnd(3, [] {
                ReceiptEnd end = End("00047", "0000002350", "050309", "1420");
                end.rate = "1800";
                return end;
              }()),
              {{Kind::kReceiptTotal, "строка 8, запись 000003: итог чека 00047 23.50 не равен сумме его строк товара 23.51"}}},
-        Case{"GoodsLineWithoutAmount",
+        FindingCase{"GoodsLineWithoutAmount",
              With(1, GoodsRecord("000001", 'S', "00047", "00000012x4", "001500", "03")),
              {{Kind::kReceiptTotal, "строка 6, запись 000001: у строки товара нет суммы: цена или количество не число, "
                                     "итог чека не сверить"}}},
-        Case{"ClosedBeforeThePreviousReceipt",
+        FindingCase{"ClosedBeforeThePreviousReceipt",
              WithReceiptEnd(5, End("00048", "0000000500", "040309", "1535")),
              {{Kind::kShift, "строка 10, запись 000005: чек 00048 закрыт 04.03.2009 15:35, раньше чека перед ним "
                              "(05.03.2009 14:20)"}}},
-        Case{"ImpossibleDate",
+        FindingCase{"ImpossibleDate",
              WithReceiptEnd(5, End("00048", "0000000500", "320309", "1535")),
              {{Kind::kShift, "строка 10, запись 000005: у чека 00048 невозможные дата и время закрытия: 32.03.2009 15:35"}}},
-        Case{"NoShiftClosed",
+        FindingCase{"NoShiftClosed",
              JournalHeader("0012", "0000") + Lines(CleanRecords()) + "000010\r\n",
              {{Kind::kShift, "строка 3: закрытие смены 0000: ни одна смена не закрыта, а такой журнал выгрузка не пишет"}},
              true,
              "00120000.lmk"},
-        Case{"NameAgainstHeader",
+        FindingCase{"NameAgainstHeader",
              Journal(CleanRecords()),
              {{Kind::kHeader, "строка 3: имя файла «00120044.lmk» не совпадает с заголовком (терминал 0012, закрытие "
                               "смены 0045): отчёт получит имя файла, и общий отчёт отнесёт его к другой смене или "
                               "терминалу"}},
              true,
              "00120044.lmk"},
-        Case{"TerminalNotFourDigits",
+        FindingCase{"TerminalNotFourDigits",
              JournalHeader("00A2") + Lines(CleanRecords()) + "000010\r\n",
              {{Kind::kHeader, "строка 2: номер терминала (позиции 16-19) не из 4 цифр: «00A2»; преобразование не примет "
                               "журнал"}},
              false},
-        Case{"HeaderTexts",
+        FindingCase{"HeaderTexts",
              [] {
                std::string journal = Journal(CleanRecords());
                journal.replace(0, journal.find('\r'), "Journal");
@@ -234,32 +234,32 @@ INSTANTIATE_TEST_SUITE_P(
              }(),
              {{Kind::kHeader, "строка 1: первая строка не «Электронный журнал на Арнис ЛМК», а «Journal»"},
               {Kind::kHeader, "строка 4: ожидалось «Дата выгрузки : » и дата дд.мм.гг, в файле «Дата выгрузки : 32.03.09»"}}},
-        Case{"HeaderCutShort",
+        FindingCase{"HeaderCutShort",
              JournalHeader().substr(0, JournalHeader().find(cp1251("Дата").str())),
              {{Kind::kHeader, "строка 4: заголовок неполон: файл кончился перед его строкой 4 из 5; преобразование не "
                               "примет журнал"}},
              false},
-        Case{"EmptyFile", "", {{Kind::kHeader, "строка 1: файл пуст: нет заголовка журнала; преобразование не примет журнал"}}, false},
-        Case{"UnknownType",
+        FindingCase{"EmptyFile", "", {{Kind::kHeader, "строка 1: файл пуст: нет заголовка журнала; преобразование не примет журнал"}}, false},
+        FindingCase{"UnknownType",
              With(7, GoodsRecord("000007", 'B', "00049", "0000000500", "001000", "01")),
              {{Kind::kDamaged, "строка 12, запись 000007: преобразование не примет запись: неизвестный тип «B»"}},
              false},
-        Case{"SeparatorWhereRead",
+        FindingCase{"SeparatorWhereRead",
              With(1, GoodsRecord("000001", 'S', "00047", "00000;1234", "001500", "03")),
              {{Kind::kDamaged, "строка 6, запись 000001: преобразование не примет запись: «;» или CR в поле, которое "
                                "читает её тип"}},
              false},
-        Case{"ReceiptEndTooShort",
+        FindingCase{"ReceiptEndTooShort",
              With(3, RecordLine(3).substr(0, 91)),
              {{Kind::kDamaged, "строка 8, запись 000003: преобразование не примет запись: тип «Z» читает позиции 0-91, "
                                "а в записи только 0-90"}},
              false},
-        Case{"ReceiptAmountNotANumber",
+        FindingCase{"ReceiptAmountNotANumber",
              WithReceiptEnd(5, End("00048", "00000 0500", "050309", "1535")),
              {{Kind::kDamaged, "строка 10, запись 000005: преобразование не примет запись: сумма чека (позиции 24-33) не "
                                "число: «00000 0500»"}},
              false},
-        Case{"TaxRateNotANumber",
+        FindingCase{"TaxRateNotANumber",
              WithReceiptEnd(5, [] {
                ReceiptEnd end = End("00048", "0000000500", "050309", "1535");
                end.rate = "18 0";
@@ -268,32 +268,32 @@ INSTANTIATE_TEST_SUITE_P(
              {{Kind::kDamaged, "строка 10, запись 000005: преобразование не примет запись: ставка налога (позиции "
                                "88-91) не число: «18 0»"}},
              false},
-        Case{"LineLongerThanTheConversionReads",
+        FindingCase{"LineLongerThanTheConversionReads",
              With(6, RecordLine(6) + std::string(99 - RecordLine(6).size(), 'x')),
              {{Kind::kDamaged, "строка 11, запись 000006: строка длиннее 100 знаков вместе с концом строки: её остаток "
                                "преобразование прочтёт как отдельную запись и не примет"}},
              false},
-        Case{"ReceiptLongerThanABlock",
+        FindingCase{"ReceiptLongerThanABlock",
              LongBlockJournal(),
              {{Kind::kDamaged, "строка 505, запись 000500: 500 строк подряд без записи Z: столько строк одного чека "
                                "преобразование не примет"}},
              false},
-        Case{"NoEndLine",
+        FindingCase{"NoEndLine",
              Journal(CleanRecords(), ""),
              {{Kind::kEnd, "строка 15: нет строки конца журнала: выгрузка частичная или прервана; преобразование "
                            "закончит отчёт строкой «Bad»"}},
              false},
-        Case{"FileEndsInsideARecord",
+        FindingCase{"FileEndsInsideARecord",
              Journal(Without(9), RecordLine(9).substr(0, 40)),
              {{Kind::kDamaged, "строка 14, запись 000009: преобразование не примет запись: тип «Z» читает позиции 0-91, "
                                "а в записи только 0-39"},
               {Kind::kEnd, "строка 14: файл обрывается посреди строки, строки конца журнала нет: выгрузка прервана; "
                            "преобразование закончит отчёт строкой «Bad»"}},
              false},
-        Case{"LinesAfterTheEndLine",
+        FindingCase{"LinesAfterTheEndLine",
              Journal(CleanRecords(), "000010\r\n" + RecordLine(1) + "\r\n\r\n"),
              {{Kind::kEnd, "строка 16: после строки конца журнала ещё строк: 2; преобразование их не читает"}}}),
-    ParamName<Case>);
+    ParamName<FindingCase>);
 
 TEST(JournalCheckTest, EndLineWithoutItsLineEndIsTheEnd) {
   const auto journal = Journal(CleanRecords(), "000010");

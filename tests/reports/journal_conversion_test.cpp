@@ -66,7 +66,7 @@ std::string JournalOf(std::vector<std::string> records, const std::string& tail)
 const std::string kReportHeader = "#\r\n12\r\n45\r\n";
 const std::string kBad = "Bad\r\n";
 
-struct Case {
+struct EndingCase {
   std::string name;
   std::string journal;
   ResultCode code;
@@ -74,7 +74,7 @@ struct Case {
   bool structureMessage = false;
 };
 
-class JournalEndingTest : public JournalConversionTest, public ::testing::WithParamInterface<Case> {};
+class JournalEndingTest : public JournalConversionTest, public ::testing::WithParamInterface<EndingCase> {};
 
 TEST_P(JournalEndingTest, LeavesTheseBytes) {
   WriteFile(reportFile, "an earlier report\r\n");  // every ending replaces it
@@ -123,44 +123,44 @@ std::vector<std::string> FirstReceiptWithSeparatorInAGoodsCode() {
 INSTANTIATE_TEST_SUITE_P(
     Endings, JournalEndingTest,
     ::testing::Values(
-        Case{"EndLineWithoutLineEnd", JournalOf(FirstReceipt(), "000006"), kOk, kReportHeader + FirstReceiptLines()},
-        Case{"EndLineDropsAReceiptWithoutEnd", JournalOf(FirstReceipt(), Lines({kSale}) + "000007\r\n"), kOk,
+        EndingCase{"EndLineWithoutLineEnd", JournalOf(FirstReceipt(), "000006"), kOk, kReportHeader + FirstReceiptLines()},
+        EndingCase{"EndLineDropsAReceiptWithoutEnd", JournalOf(FirstReceipt(), Lines({kSale}) + "000007\r\n"), kOk,
              kReportHeader + FirstReceiptLines()},
-        Case{"PartialJournal", JournalOf(FirstReceipt(), ""), kNotDone, kReportHeader + FirstReceiptLines() + kBad},
-        Case{"PartialJournalInsideAReceipt", JournalOf(FirstReceipt(), Lines({kSale})), kNotDone,
+        EndingCase{"PartialJournal", JournalOf(FirstReceipt(), ""), kNotDone, kReportHeader + FirstReceiptLines() + kBad},
+        EndingCase{"PartialJournalInsideAReceipt", JournalOf(FirstReceipt(), Lines({kSale})), kNotDone,
              kReportHeader + FirstReceiptLines() + kBad},
-        Case{"FileEndsInsideALine", JournalOf(FirstReceipt(), "0000061"), kNotDone, kReportHeader + FirstReceiptLines() + kBad},
+        EndingCase{"FileEndsInsideALine", JournalOf(FirstReceipt(), "0000061"), kNotDone, kReportHeader + FirstReceiptLines() + kBad},
         // A ';' would split a field: the receipt holding it is not converted.
-        Case{"SeparatorInsideARecord",
+        EndingCase{"SeparatorInsideARecord",
              JournalOf(FirstReceipt(), Lines({GoodsRecord("000006", 'S', "00048", "0000;00100", "001000", "01"),
                                               ReceiptEndRecord({.number = "000007", .receipt = "00048"})}) +
                                            "000008\r\n"),
              kNotDone, kReportHeader + FirstReceiptLines() + kBad},
-        Case{"FreeTextWhereTheTypesReadNothing", JournalOf(FirstReceiptWithFreeText(), "000006\r\n"), kOk,
+        EndingCase{"FreeTextWhereTheTypesReadNothing", JournalOf(FirstReceiptWithFreeText(), "000006\r\n"), kOk,
              kReportHeader + FirstReceiptLines()},
-        Case{"SeparatorInTheGoodsCodeOfACodedType", JournalOf(FirstReceiptWithSeparatorInAGoodsCode(), "000006\r\n"),
+        EndingCase{"SeparatorInTheGoodsCodeOfACodedType", JournalOf(FirstReceiptWithSeparatorInAGoodsCode(), "000006\r\n"),
              kNotDone, kReportHeader + kBad},
-        Case{"EmptyJournalBody", JournalHeader() + "000001\r\n", kOk, kReportHeader},
-        Case{"TerminalNotFourDigits", JournalHeader("00a2"), kNotDone, "#\r\n" + kBad, true},
-        Case{"ShiftNotFourDigits", JournalHeader("0012", "45"), kNotDone, "#\r\n12\r\n" + kBad, true},
-        Case{"HeaderLineOf100Characters", std::string(100, 'x') + "\r\n" + JournalHeader().substr(33), kNotDone, "#\r\n" + kBad},
-        Case{"FileEndsInTheHeader", JournalHeader().substr(0, 60), kNotDone, "#\r\n12\r\n" + kBad},
-        Case{"UnknownTypeAfterWrittenLines",
+        EndingCase{"EmptyJournalBody", JournalHeader() + "000001\r\n", kOk, kReportHeader},
+        EndingCase{"TerminalNotFourDigits", JournalHeader("00a2"), kNotDone, "#\r\n" + kBad, true},
+        EndingCase{"ShiftNotFourDigits", JournalHeader("0012", "45"), kNotDone, "#\r\n12\r\n" + kBad, true},
+        EndingCase{"HeaderLineOf100Characters", std::string(100, 'x') + "\r\n" + JournalHeader().substr(33), kNotDone, "#\r\n" + kBad},
+        EndingCase{"FileEndsInTheHeader", JournalHeader().substr(0, 60), kNotDone, "#\r\n12\r\n" + kBad},
+        EndingCase{"UnknownTypeAfterWrittenLines",
              JournalOf({kSale, GoodsRecord("000002", 'B', "00047", "0000000100", "001000", "01"), FirstReceipt().back()}, "000006\r\n"),
              kNotDone, kReportHeader + "1;05.03.2009;14:20:00;1;12;47;3;;1;1.00;1.000;1.00;\r\n" + kBad},
-        Case{"ShortLineAfterWrittenLines", JournalOf({kSale, kSale.substr(0, 20), FirstReceipt().back()}, "000006\r\n"),
+        EndingCase{"ShortLineAfterWrittenLines", JournalOf({kSale, kSale.substr(0, 20), FirstReceipt().back()}, "000006\r\n"),
              kNotDone, kReportHeader + "1;05.03.2009;14:20:00;1;12;47;3;;1;1.00;1.000;1.00;\r\n" + kBad},
-        Case{"Line99CharactersLongIsCut",
+        EndingCase{"Line99CharactersLongIsCut",
              JournalOf({kSale + std::string(99 - kSale.size(), '0'), FirstReceipt().back()}, "000006\r\n"), kNotDone,
              kReportHeader + "1;05.03.2009;14:20:00;1;12;47;3;;1;1.00;1.000;1.00;\r\n" + kBad},
-        Case{"Line98CharactersLongConverts",
+        EndingCase{"Line98CharactersLongConverts",
              JournalOf({kSale + std::string(98 - kSale.size(), '0'), FirstReceipt().back()}, "000006\r\n"), kOk,
              kReportHeader + "1;05.03.2009;14:20:00;1;12;47;3;;1;1.00;1.000;1.00;\r\n" +
                  Lines({"4;05.03.2009;14:20:00;37;12;47;3;;0;0.00;18.000;3.60;", "5;05.03.2009;14:20:00;71;12;47;3;;0;0.00;18.000;3.60;",
                         "2;05.03.2009;14:20:00;40;12;47;3;;0;25.00;1.000;20.01;", "3;05.03.2009;14:20:00;55;12;47;3;;0;0.00;0.000;16.41;"})},
-        Case{"BlockOf500LinesWithoutReceiptEnd", JournalOf(FirstReceipt(), Lines(Repeated(kSale, 500)) + "000999\r\n"), kNotDone,
+        EndingCase{"BlockOf500LinesWithoutReceiptEnd", JournalOf(FirstReceipt(), Lines(Repeated(kSale, 500)) + "000999\r\n"), kNotDone,
              kReportHeader + FirstReceiptLines() + kBad},
-        Case{"BlockOf499LinesAndItsEnd",
+        EndingCase{"BlockOf499LinesAndItsEnd",
              JournalOf(Repeated(kSale, 499), Lines({FirstReceipt().back()}) + "000501\r\n"), kOk,
              [] {
                std::string report = kReportHeader;
@@ -172,9 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                                       "500;05.03.2009;14:20:00;40;12;47;3;;0;25.00;1.000;20.01;",
                                       "501;05.03.2009;14:20:00;55;12;47;3;;0;0.00;0.000;16.41;"});
              }()},
-        Case{"ShortReceiptEndWritesNoneOfItsBlock",
+        EndingCase{"ShortReceiptEndWritesNoneOfItsBlock",
              JournalOf({kSale, FirstReceipt().back().substr(0, 91)}, "000003\r\n"), kNotDone, kReportHeader + kBad}),
-    ParamName<Case>);
+    ParamName<EndingCase>);
 
 TEST_F(JournalConversionTest, AbortBeforeTheFirstBlockLeavesTheHeader) {
   AbortAtBlock progress(1);

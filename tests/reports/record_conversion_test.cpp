@@ -40,13 +40,13 @@ ReceiptEnd EndWith(std::string amount, std::string rate) {
   return end;
 }
 
-struct Case {
+struct RecordCase {
   std::string name;
   std::vector<std::string> records;
   std::vector<std::string> lines;
 };
 
-class ConvertRecordTest : public ::testing::TestWithParam<Case> {};
+class ConvertRecordTest : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(ConvertRecordTest, WritesTheReportLines) {
   EXPECT_EQ(ConvertAll(GetParam().records), GetParam().lines);
@@ -57,49 +57,49 @@ const std::string kHead = "1;05.03.2009;14:20:00;";
 INSTANTIATE_TEST_SUITE_P(
     Records, ConvertRecordTest,
     ::testing::Values(
-        Case{"SaleRoundsHalfUp", {Sale("0000001234", "001500")}, {kHead + "1;12;47;3;;3;12.34;1.500;18.51;"}},
-        Case{"HalfKopeckRoundsUp", {Sale("0000000005", "000100")}, {kHead + "1;12;47;3;;3;0.05;0.100;0.01;"}},
-        Case{"OneKopeckTimes999AndAHalf", {Sale("0000000001", "999500")}, {kHead + "1;12;47;3;;3;0.01;999.500;10.00;"}},
-        Case{"WholeUnit", {Sale("0000009999", "001000")}, {kHead + "1;12;47;3;;3;99.99;1.000;99.99;"}},
-        Case{"LargestPriceAndQuantityStayExact", {Sale("9999999999", "999999")},
+        RecordCase{"SaleRoundsHalfUp", {Sale("0000001234", "001500")}, {kHead + "1;12;47;3;;3;12.34;1.500;18.51;"}},
+        RecordCase{"HalfKopeckRoundsUp", {Sale("0000000005", "000100")}, {kHead + "1;12;47;3;;3;0.05;0.100;0.01;"}},
+        RecordCase{"OneKopeckTimes999AndAHalf", {Sale("0000000001", "999500")}, {kHead + "1;12;47;3;;3;0.01;999.500;10.00;"}},
+        RecordCase{"WholeUnit", {Sale("0000009999", "001000")}, {kHead + "1;12;47;3;;3;99.99;1.000;99.99;"}},
+        RecordCase{"LargestPriceAndQuantityStayExact", {Sale("9999999999", "999999")},
              {kHead + "1;12;47;3;;3;99999999.99;999.999;99999899990.00;"}},
-        Case{"NonDigitPriceLeavesAmountEmpty", {Sale("00000012a4", "001000")}, {kHead + "1;12;47;3;;3;12.a4;1.000;;"}},
-        Case{"GoodsCodeWithoutZeros",
+        RecordCase{"NonDigitPriceLeavesAmountEmpty", {Sale("00000012a4", "001000")}, {kHead + "1;12;47;3;;3;12.a4;1.000;;"}},
+        RecordCase{"GoodsCodeWithoutZeros",
              {GoodsRecord("000001", 'K', "00047", "0000000250", "002000", "05", "00012345")},
              {kHead + "11;12;47;3;12345;5;2.50;2.000;5.00;"}},
-        Case{"StornoAfterReturnHasNoMinus",
+        RecordCase{"StornoAfterReturnHasNoMinus",
              {GoodsRecord("000001", 'R', "00047", "0000000100", "001000", "01"),
               GoodsRecord("000002", 'C', "00047", "0000000100", "001000", "01")},
              {kHead + "3;12;47;3;;1;1.00;-1.000;-1.00;", "2;05.03.2009;14:20:00;2;12;47;3;;1;1.00;1.000;1.00;"}},
-        Case{"StornoAfterSaleHasMinus",
+        RecordCase{"StornoAfterSaleHasMinus",
              {Sale("0000000100", "001000"), GoodsRecord("000002", 'C', "00047", "0000000100", "001000", "03")},
              {kHead + "1;12;47;3;;3;1.00;1.000;1.00;", "2;05.03.2009;14:20:00;2;12;47;3;;3;1.00;-1.000;-1.00;"}},
-        Case{"CodedStornoInSale",
+        RecordCase{"CodedStornoInSale",
              {GoodsRecord("000001", 'T', "00047", "0000000100", "002000", "04", "00000009")},
              {kHead + "12;12;47;3;9;4;1.00;-2.000;-2.00;"}},
-        Case{"CodedReturn",
+        RecordCase{"CodedReturn",
              {GoodsRecord("000001", 'V', "00047", "0000000100", "002000", "04", "00000009")},
              {kHead + "13;12;47;3;9;4;1.00;-2.000;-2.00;"}},
-        Case{"DiscountTakesLastDepartment",
+        RecordCase{"DiscountTakesLastDepartment",
              {Sale("0000000100", "001000"), AdjustmentRecord("000002", 'D', "00047", "0000001234")},
              {kHead + "1;12;47;3;;3;1.00;1.000;1.00;", "2;05.03.2009;14:20:00;15;12;47;3;;3;0.00;12.340;12.34;",
               "3;05.03.2009;14:20:00;70;12;47;3;;0;0.00;12.340;12.34;"}},
-        Case{"AdjustmentsBeforeAnyGoodsHaveNoDepartment",
+        RecordCase{"AdjustmentsBeforeAnyGoodsHaveNoDepartment",
              {AdjustmentRecord("000001", 'M', "00047", "0000000020"), AdjustmentRecord("000002", 'X', "00047", "0000000030")},
              {kHead + "10;12;47;3;;;0.00;0.200;-0.20;", "2;05.03.2009;14:20:00;70;12;47;3;;0;0.00;0.200;-0.20;",
               "3;05.03.2009;14:20:00;15;12;47;3;;;0.00;0.300;-0.30;", "4;05.03.2009;14:20:00;70;12;47;3;;0;0.00;0.300;-0.30;"}},
-        Case{"AdjustmentsInReturn",
+        RecordCase{"AdjustmentsInReturn",
              {GoodsRecord("000001", 'R', "00047", "0000000100", "001000", "01"),
               AdjustmentRecord("000002", 'N', "00047", "0000000050"), AdjustmentRecord("000003", 'M', "00047", "0000000050")},
              {kHead + "3;12;47;3;;1;1.00;-1.000;-1.00;", "2;05.03.2009;14:20:00;16;12;47;3;;1;0.00;0.500;-0.50;",
               "3;05.03.2009;14:20:00;70;12;47;3;;0;0.00;0.500;-0.50;", "4;05.03.2009;14:20:00;10;12;47;3;;1;0.00;0.500;0.50;",
               "5;05.03.2009;14:20:00;70;12;47;3;;0;0.00;0.500;0.50;"}},
-        Case{"ReceiptEndWithoutRate", {ReceiptEndRecord(EndWith("0000010000", "0000"))},
+        RecordCase{"ReceiptEndWithoutRate", {ReceiptEndRecord(EndWith("0000010000", "0000"))},
              {kHead + "40;12;47;3;;0;0.00;1.000;100.00;", "2;05.03.2009;14:20:00;55;12;47;3;;0;0.00;0.000;100.00;"}},
-        Case{"ReceiptEndTaxLinesNumberedAfterMain", {ReceiptEndRecord(EndWith("0000010000", "1800"))},
+        RecordCase{"ReceiptEndTaxLinesNumberedAfterMain", {ReceiptEndRecord(EndWith("0000010000", "1800"))},
              {"3;05.03.2009;14:20:00;37;12;47;3;;0;0.00;18.000;18.00;", "4;05.03.2009;14:20:00;71;12;47;3;;0;0.00;18.000;18.00;",
               kHead + "40;12;47;3;;0;0.00;1.000;100.00;", "2;05.03.2009;14:20:00;55;12;47;3;;0;0.00;0.000;82.00;"}},
-        Case{"ReceiptEndInReturnSignsZeroGroupOne",
+        RecordCase{"ReceiptEndInReturnSignsZeroGroupOne",
              {GoodsRecord("000001", 'R', "00047", "0000000100", "001000", "01"),
               ReceiptEndRecord([] {
                 ReceiptEnd end = EndWith("0000000100", "0000");
@@ -109,23 +109,23 @@ INSTANTIATE_TEST_SUITE_P(
               }())},
              {kHead + "3;12;47;3;;1;1.00;-1.000;-1.00;", "2;05.03.2009;14:20:00;40;12;47;3;;0;0.00;3.000;-0.00;",
               "3;05.03.2009;14:20:00;55;12;47;3;;0;0.00;0.000;-1.00;"}},
-        Case{"ReceiptEndWithoutGroupAmounts",
+        RecordCase{"ReceiptEndWithoutGroupAmounts",
              {ReceiptEndRecord([] {
                ReceiptEnd end = EndWith("0000000000", "0000");
                end.further = "0000000123";
                return end;
              }())},
              {kHead + "40;12;47;3;;0;1.23;0.000;0.00;", "2;05.03.2009;14:20:00;55;12;47;3;;0;0.00;0.000;0.00;"}},
-        Case{"ClosingRecord", {"000001A00047"}, {kHead + "56;12;47;3;;0;0.00;0.000;0.00;"}},
-        Case{"UnknownType", {GoodsRecord("000001", 'B', "00047", "0000000100", "001000", "01")}, {"<unknown>"}},
-        Case{"GoodsLineTooShort", {Sale("0000000100", "001000").substr(0, 29)}, {"<unknown>"}},
-        Case{"CodedLineTooShort",
+        RecordCase{"ClosingRecord", {"000001A00047"}, {kHead + "56;12;47;3;;0;0.00;0.000;0.00;"}},
+        RecordCase{"UnknownType", {GoodsRecord("000001", 'B', "00047", "0000000100", "001000", "01")}, {"<unknown>"}},
+        RecordCase{"GoodsLineTooShort", {Sale("0000000100", "001000").substr(0, 29)}, {"<unknown>"}},
+        RecordCase{"CodedLineTooShort",
              {GoodsRecord("000001", 'K', "00047", "0000000100", "001000", "01", "0000001").substr(0, 37)}, {"<unknown>"}},
-        Case{"AdjustmentTooShort", {AdjustmentRecord("000001", 'D', "00047", "000000010")}, {"<unknown>"}},
-        Case{"NoTypeAtAll", {"00000"}, {"<unknown>"}},
-        Case{"ReceiptEndAmountNotDigits", {ReceiptEndRecord(EndWith("00000 0100", "0000"))}, {"<unknown>"}},
-        Case{"ReceiptEndRateNotDigits", {ReceiptEndRecord(EndWith("0000000100", "18 0"))}, {"<unknown>"}}),
-    ParamName<Case>);
+        RecordCase{"AdjustmentTooShort", {AdjustmentRecord("000001", 'D', "00047", "000000010")}, {"<unknown>"}},
+        RecordCase{"NoTypeAtAll", {"00000"}, {"<unknown>"}},
+        RecordCase{"ReceiptEndAmountNotDigits", {ReceiptEndRecord(EndWith("00000 0100", "0000"))}, {"<unknown>"}},
+        RecordCase{"ReceiptEndRateNotDigits", {ReceiptEndRecord(EndWith("0000000100", "18 0"))}, {"<unknown>"}}),
+    ParamName<RecordCase>);
 
 TEST(ReceiptStampTest, TakesDateTimeAndOperatorFromTheReceiptEnd) {
   ReceiptEnd end;

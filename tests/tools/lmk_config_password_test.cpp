@@ -9,17 +9,17 @@
 #include "temp_dir.h"
 #include "terminal_session.h"
 #include "tool_run.h"
+#include "tool_texts.h"
 
 namespace lmk::test {
 namespace {
 
 // A copy of one rate, which the factory tables hold as 20.00: a compare that gets through
 // finds one difference.
-const std::string kRate = "Модель ФР = 250\r\n[6.Ставки налогов]\r\n1.Ставка налога 1 = \"18.50\"\r\n";
 const std::string kCompared =
     "lmk-config: В файле нет группы '7.Пароли операторов': пароли ЛМК не сравниваются\n"
     "lmk-config: Различий с файлом: 1\n";
-const std::string kRefused =
+const std::string kConfigRefused =
     "lmk-config: Не выполнено (недопустимое состояние ФР, ошибка системы данных ЛМК или неверный пароль)\n";
 const std::string kInterrupted = "lmk-config: Операция прервана\n";
 
@@ -47,7 +47,7 @@ class PasswordVariable {
 // the password the program sent.
 class LmkConfigPassword : public ::testing::Test {
  protected:
-  void SetUp() override { WriteFile(folder.path() / "rate.cfg", kRate); }
+  void SetUp() override { WriteFile(folder.path() / "rate.cfg", kRateFile); }
 
   TempDir folder;
   SimulatorProcess terminal{folder.path(), 1, {"--password", "5678"}};
@@ -95,15 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Source{"Option", {"--password", "5678"}, nullptr, {}, 0, 1, kCompared},
         Source{"OptionWithItsValueJoined", {"--password=5678"}, nullptr, {}, 0, 1, kCompared},
-        Source{"OptionOfAnotherPassword", {"--password", "1234"}, nullptr, {}, 0, 6, kRefused},
+        Source{"OptionOfAnotherPassword", {"--password", "1234"}, nullptr, {}, 0, 6, kConfigRefused},
         Source{"File", kFile, nullptr, "5678\n", 0600, 1, kCompared},
         Source{"FileWithCrLf", kFile, nullptr, "5678\r\n", 0600, 1, kCompared},
         Source{"FileWithoutALineEnd", kFile, nullptr, "5678", 0600, 1, kCompared},
         Source{"FileFirstLineOnly", kFile, nullptr, "5678\n1234\n", 0600, 1, kCompared},
         Source{"FileReadOnlyForItsOwner", {"--password-file=pw"}, nullptr, "5678\n", 0400, 1, kCompared},
-        Source{"FileOfAnotherPassword", kFile, nullptr, "1234\n", 0600, 6, kRefused},
+        Source{"FileOfAnotherPassword", kFile, nullptr, "1234\n", 0600, 6, kConfigRefused},
         Source{"Variable", {}, "5678", {}, 0, 1, kCompared},
-        Source{"VariableOfAnotherPassword", {}, "1234", {}, 0, 6, kRefused},
+        Source{"VariableOfAnotherPassword", {}, "1234", {}, 0, 6, kConfigRefused},
         Source{"OptionBeforeVariable", {"--password", "5678"}, "1234", {}, 0, 1, kCompared},
         Source{"FileBeforeVariable", kFile, "1234", "5678\n", 0600, 1, kCompared},
         Source{"FileReadableByTheGroup", kFile, nullptr, "5678\n", 0640, 3, OpenToOthers("0640")},
@@ -151,7 +151,7 @@ TEST_P(LmkConfigPrompt, HidesWhatIsTypedAndPutsTheEchoBack) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, LmkConfigPrompt,
     ::testing::Values(Typed{"ThePassword", "5678\n", 1, kCompared},
-                      Typed{"AnotherPassword", "1234\n", 6, kRefused},
+                      Typed{"AnotherPassword", "1234\n", 6, kConfigRefused},
                       Typed{"CtrlC", "", 5, kInterrupted},
                       Typed{"CtrlD", "\x04", 4, "lmk-config: пароль не введён\n"},
                       Typed{"NotDigits", "12a4\n", 64,

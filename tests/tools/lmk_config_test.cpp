@@ -9,12 +9,12 @@
 #include "simulator_process.h"
 #include "temp_dir.h"
 #include "tool_run.h"
+#include "tool_texts.h"
 
 namespace lmk::test {
 namespace {
 
 // Copies of group 6 alone, so that a run reads a handful of entries.
-const std::string kRate = "Модель ФР = 250\r\n[6.Ставки налогов]\r\n1.Ставка налога 1 = \"18.50\"\r\n";
 const std::string kRefusedRate = "Модель ФР = 250\r\n[6.Ставки налогов]\r\n1.Ставка налога 1 = \"x\"\r\n";
 const std::string kNoSuchRate = "Модель ФР = 250\r\n[6.Ставки налогов]\r\n9.Ставка налога 9 = \"1.00\"\r\n";
 // The same in Windows-1251: "Модель ФР" in its bytes.
@@ -28,7 +28,7 @@ const std::string kSkipped = "6.Ставки налогов: 9.Ставка на
 // Every way lmk-config ends but success: its status, what it prints on stdout (the
 // differences, if any) and exactly what it says on stderr. The terminal is a simulator on
 // Com 1 with its factory tables; Com 3 leads nowhere, Com 4 is a plain file.
-struct Failure {
+struct ConfigFailure {
   std::string name;
   std::vector<std::string> arguments;  // run in the folder that holds the files below
   int status;
@@ -37,7 +37,7 @@ struct Failure {
   bool interrupted = false;  // Ctrl-C before any work
 };
 
-void PrintTo(const Failure& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const ConfigFailure& f, std::ostream* os) { *os << f.name; }
 
 std::vector<std::string> OnCom(int port, std::vector<std::string> words, std::vector<std::string> more = {}) {
   const std::vector<std::string> line = {"--port", std::to_string(port), "--baud", "9600", "--password", "1234"};
@@ -46,12 +46,12 @@ std::vector<std::string> OnCom(int port, std::vector<std::string> words, std::ve
   return words;
 }
 
-std::string Usage(const std::string& reason) { return "lmk-config: " + reason + "\nПодробнее: lmk-config --help\n"; }
+std::string ConfigUsage(const std::string& reason) { return "lmk-config: " + reason + "\nПодробнее: lmk-config --help\n"; }
 
-class LmkConfigFailure : public ::testing::TestWithParam<Failure> {
+class LmkConfigFailure : public ::testing::TestWithParam<ConfigFailure> {
  protected:
   void SetUp() override {
-    WriteFile(folder.path() / "rate.cfg", kRate);
+    WriteFile(folder.path() / "rate.cfg", kRateFile);
     WriteFile(folder.path() / "refused.cfg", kRefusedRate);
     WriteFile(folder.path() / "nosuch.cfg", kNoSuchRate);
     WriteFile(folder.path() / "cp1251.cfg", kCp1251Rate);
@@ -66,13 +66,13 @@ class LmkConfigFailure : public ::testing::TestWithParam<Failure> {
 };
 
 TEST_P(LmkConfigFailure, ExitsWithItsStatusAndSaysWhy) {
-  const Failure& f = GetParam();
+  const ConfigFailure& f = GetParam();
   const ToolRun run = f.interrupted ? RunToolInterrupted(LMK_CONFIG_TOOL, f.arguments, folder.path())
                                     : RunTool(LMK_CONFIG_TOOL, f.arguments, folder.path());
   EXPECT_EQ(run.status, f.status);
   EXPECT_EQ(run.out, f.out);
   EXPECT_EQ(run.err, f.err);
-  EXPECT_EQ(ReadFile(folder.path() / "rate.cfg"), kRate);
+  EXPECT_EQ(ReadFile(folder.path() / "rate.cfg"), kRateFile);
   EXPECT_FALSE(ReadFile(folder.path() / "a.cfg")) << "no copy saved, not even in part";
   for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
     EXPECT_NE(entry.path().filename().string().front(), '.') << "temporary file left: " << entry.path();
@@ -82,78 +82,78 @@ TEST_P(LmkConfigFailure, ExitsWithItsStatusAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Statuses, LmkConfigFailure,
     ::testing::Values(
-        Failure{"CompareFindsAValue", OnCom(1, {"compare", "rate.cfg"}), 1, kDifference,
+        ConfigFailure{"CompareFindsAValue", OnCom(1, {"compare", "rate.cfg"}), 1, kDifference,
                 kNotCompared + "\nlmk-config: Различий с файлом: 1\n"},
-        Failure{"CompareFindsALineTheTerminalHasNot", OnCom(1, {"compare", "nosuch.cfg"}), 1, "",
+        ConfigFailure{"CompareFindsALineTheTerminalHasNot", OnCom(1, {"compare", "nosuch.cfg"}), 1, "",
                 kNotCompared + "\n" + kSkipped + "lmk-config: Различий с файлом: 1\n"},
-        Failure{"RestoreOfAValueRefused", OnCom(1, {"restore", "refused.cfg", "--yes"}), 2,
+        ConfigFailure{"RestoreOfAValueRefused", OnCom(1, {"restore", "refused.cfg", "--yes"}), 2,
                 "[6.Ставки налогов] 1.Ставка налога 1: file \"x\", terminal \"20.00\"\n",
                 kLeftAsTheyAre +
                     "\nlmk-config: Недопустимое значение\nlmk-config: Не записано: 1.Ставка налога 1\n"
                     "Записано настроек: 0\n"},
-        Failure{"RestoreSkipsALine", OnCom(1, {"restore", "nosuch.cfg", "--yes"}), 2, "",
+        ConfigFailure{"RestoreSkipsALine", OnCom(1, {"restore", "nosuch.cfg", "--yes"}), 2, "",
                 kLeftAsTheyAre + "\n" + kSkipped + "lmk-config: Пропущено строк файла: 1\nЗаписано настроек: 0\n"},
-        Failure{"MissingFile", OnCom(1, {"compare", "none.cfg"}), 3, "",
+        ConfigFailure{"MissingFile", OnCom(1, {"compare", "none.cfg"}), 3, "",
                 "lmk-config: Файл не прочитан: none.cfg: нет такого файла или папки\n"},
-        Failure{"FolderForAFile", OnCom(1, {"restore", "folder.cfg", "--yes"}), 3, "",
+        ConfigFailure{"FolderForAFile", OnCom(1, {"restore", "folder.cfg", "--yes"}), 3, "",
                 "lmk-config: Файл не прочитан: folder.cfg: это папка, а не файл\n"},
-        Failure{"FileInWindows1251", OnCom(1, {"restore", "cp1251.cfg", "--yes"}), 3, "",
+        ConfigFailure{"FileInWindows1251", OnCom(1, {"restore", "cp1251.cfg", "--yes"}), 3, "",
                 "lmk-config: Ошибка в файле, строка 1: файл в кодировке Windows-1251, а нужна UTF-8\n"
                 "Ничего не записано\n"},
-        Failure{"SaveIntoAMissingFolder", OnCom(1, {"save", "missing/a.cfg"}), 3, "",
+        ConfigFailure{"SaveIntoAMissingFolder", OnCom(1, {"save", "missing/a.cfg"}), 3, "",
                 "lmk-config: Файл не записан: missing/a.cfg: нет папки missing\n"},
-        Failure{"SaveOverAFolder", OnCom(1, {"save", "folder.cfg"}), 3, "",
+        ConfigFailure{"SaveOverAFolder", OnCom(1, {"save", "folder.cfg"}), 3, "",
                 "lmk-config: Файл не записан: folder.cfg: это папка, а не файл\n"},
-        Failure{"SaveUnderAFile", OnCom(1, {"save", "rate.cfg/a.cfg"}), 3, "",
+        ConfigFailure{"SaveUnderAFile", OnCom(1, {"save", "rate.cfg/a.cfg"}), 3, "",
                 "lmk-config: Файл не записан: rate.cfg/a.cfg: часть пути - не папка\n"},
-        Failure{"RestoreWithoutYesOrTerminal", OnCom(1, {"restore", "rate.cfg"}), 4, kDifference,
+        ConfigFailure{"RestoreWithoutYesOrTerminal", OnCom(1, {"restore", "rate.cfg"}), 4, kDifference,
                 kLeftAsTheyAre +
                     "\nlmk-config: Записать в ЛМК различающиеся настройки (1)?\n"
                     "lmk-config: нет ответа без терминала: чтобы записать, укажите --yes\n"},
-        Failure{"InterruptedByCtrlC", OnCom(1, {"save", "a.cfg"}), 5, "",
+        ConfigFailure{"InterruptedByCtrlC", OnCom(1, {"save", "a.cfg"}), 5, "",
                 "lmk-config: Не считано: 1.Кассир 1\nОперация прервана\n", true},
-        Failure{"PortLeadsNowhere", OnCom(3, {"compare", "rate.cfg"}), 6, "",
+        ConfigFailure{"PortLeadsNowhere", OnCom(3, {"compare", "rate.cfg"}), 6, "",
                 "lmk-config: Ошибка инициализации порта: Com 3 (ports/com3 -> nowhere): нет такого устройства\n"},
-        Failure{"PortIsAPlainFile", OnCom(4, {"compare", "rate.cfg"}), 6, "",
+        ConfigFailure{"PortIsAPlainFile", OnCom(4, {"compare", "rate.cfg"}), 6, "",
                 "lmk-config: Ошибка инициализации порта: Com 4 (ports/com4): "
                 "устройство не является последовательным портом\n"},
-        Failure{"WrongPassword", {"compare", "rate.cfg", "--port", "1", "--baud", "9600", "--password", "1"}, 6, "",
+        ConfigFailure{"WrongPassword", {"compare", "rate.cfg", "--port", "1", "--baud", "9600", "--password", "1"}, 6, "",
                 "lmk-config: Не выполнено (недопустимое состояние ФР, "
                 "ошибка системы данных ЛМК или неверный пароль)\n"},
-        Failure{"NoCommand", {}, 64, "", Usage("не указана команда")},
-        Failure{"UnknownCommand", OnCom(1, {"clone", "a.cfg"}), 64, "", Usage("неизвестная команда clone")},
-        Failure{"NoFile", OnCom(1, {"save"}), 64, "", Usage("нужны команда и один файл FILE")},
-        Failure{"TwoFiles", OnCom(1, {"save", "a.cfg", "b.cfg"}), 64, "", Usage("нужны команда и один файл FILE")},
-        Failure{"PortPastSixteen", {"save", "a.cfg", "--port", "17", "--baud", "9600", "--password", "1"}, 64, "",
-                Usage("--port: нужен номер порта от 1 до 16")},
-        Failure{"RateNotInTheList", {"save", "a.cfg", "--port", "1", "--baud", "14400", "--password", "1"}, 64, "",
-                Usage("--baud: нужна одна из скоростей 1200 2400 4800 9600 19200 38400 57600 115200 230400")},
-        Failure{"PasswordOfNineDigits", {"save", "a.cfg", "--port", "1", "--baud", "9600", "--password", "123456789"},
-                64, "", Usage("--password: не пароль ЛМК (до 8 цифр)")},
-        Failure{"NoPasswordNorTerminal", {"save", "a.cfg", "--port", "1", "--baud", "9600"}, 64, "",
-                Usage("нет пароля ЛМК: укажите --password-file FILE, переменную LMK_PASSWORD или --password P, "
+        ConfigFailure{"NoCommand", {}, 64, "", ConfigUsage("не указана команда")},
+        ConfigFailure{"UnknownCommand", OnCom(1, {"clone", "a.cfg"}), 64, "", ConfigUsage("неизвестная команда clone")},
+        ConfigFailure{"NoFile", OnCom(1, {"save"}), 64, "", ConfigUsage("нужны команда и один файл FILE")},
+        ConfigFailure{"TwoFiles", OnCom(1, {"save", "a.cfg", "b.cfg"}), 64, "", ConfigUsage("нужны команда и один файл FILE")},
+        ConfigFailure{"PortPastSixteen", {"save", "a.cfg", "--port", "17", "--baud", "9600", "--password", "1"}, 64, "",
+                ConfigUsage("--port: нужен номер порта от 1 до 16")},
+        ConfigFailure{"RateNotInTheList", {"save", "a.cfg", "--port", "1", "--baud", "14400", "--password", "1"}, 64, "",
+                ConfigUsage("--baud: нужна одна из скоростей 1200 2400 4800 9600 19200 38400 57600 115200 230400")},
+        ConfigFailure{"PasswordOfNineDigits", {"save", "a.cfg", "--port", "1", "--baud", "9600", "--password", "123456789"},
+                64, "", ConfigUsage("--password: не пароль ЛМК (до 8 цифр)")},
+        ConfigFailure{"NoPasswordNorTerminal", {"save", "a.cfg", "--port", "1", "--baud", "9600"}, 64, "",
+                ConfigUsage("нет пароля ЛМК: укажите --password-file FILE, переменную LMK_PASSWORD или --password P, "
                       "либо запустите программу на терминале")},
-        Failure{"TwoPasswordOptions", OnCom(1, {"save", "a.cfg"}, {"--password-file", "pw"}), 64, "",
-                Usage("--password и --password-file вместе не указываются")},
-        Failure{"YesToASave", OnCom(1, {"save", "a.cfg"}, {"--yes"}), 64, "", Usage("--yes - только для restore")},
-        Failure{"NoPasswordsToARestore", OnCom(1, {"restore", "rate.cfg"}, {"--no-passwords"}), 64, "",
-                Usage("--no-passwords - только для save")},
-        Failure{"YesTwice", OnCom(1, {"restore", "rate.cfg"}, {"--yes", "--yes"}), 64, "",
-                Usage("--yes указан дважды")},
-        Failure{"YesWithAValue", OnCom(1, {"restore", "rate.cfg"}, {"--yes=1"}), 64, "",
-                Usage("--yes: значение не принимается")},
-        Failure{"MisspeltOption", OnCom(1, {"save", "a.cfg"}, {"--speed", "9600"}), 64, "",
-                Usage("неизвестный параметр --speed")},
-        Failure{"MisspeltOptionWithAValue", OnCom(1, {"save", "a.cfg"}, {"--speed=9600"}), 64, "",
-                Usage("неизвестный параметр --speed")},
-        Failure{"OptionWithoutValue", {"save", "a.cfg", "--port"}, 64, "", Usage("--port: не указано значение")}),
-    ParamName<Failure>);
+        ConfigFailure{"TwoPasswordOptions", OnCom(1, {"save", "a.cfg"}, {"--password-file", "pw"}), 64, "",
+                ConfigUsage("--password и --password-file вместе не указываются")},
+        ConfigFailure{"YesToASave", OnCom(1, {"save", "a.cfg"}, {"--yes"}), 64, "", ConfigUsage("--yes - только для restore")},
+        ConfigFailure{"NoPasswordsToARestore", OnCom(1, {"restore", "rate.cfg"}, {"--no-passwords"}), 64, "",
+                ConfigUsage("--no-passwords - только для save")},
+        ConfigFailure{"YesTwice", OnCom(1, {"restore", "rate.cfg"}, {"--yes", "--yes"}), 64, "",
+                ConfigUsage("--yes указан дважды")},
+        ConfigFailure{"YesWithAValue", OnCom(1, {"restore", "rate.cfg"}, {"--yes=1"}), 64, "",
+                ConfigUsage("--yes: значение не принимается")},
+        ConfigFailure{"MisspeltOption", OnCom(1, {"save", "a.cfg"}, {"--speed", "9600"}), 64, "",
+                ConfigUsage("неизвестный параметр --speed")},
+        ConfigFailure{"MisspeltOptionWithAValue", OnCom(1, {"save", "a.cfg"}, {"--speed=9600"}), 64, "",
+                ConfigUsage("неизвестный параметр --speed")},
+        ConfigFailure{"OptionWithoutValue", {"save", "a.cfg", "--port"}, 64, "", ConfigUsage("--port: не указано значение")}),
+    ParamName<ConfigFailure>);
 
 // The help names exactly the rates of the one list, and each of them is taken; it is given
 // wherever --help stands, and it lists every exit status.
 TEST(LmkConfig, HelpNamesTheRatesItTakes) {
   TempDir folder;
-  WriteFile(folder.path() / "a.cfg", kRate);
+  WriteFile(folder.path() / "a.cfg", kRateFile);
   const ToolRun help = RunTool(LMK_CONFIG_TOOL, {"--help"}, folder.path());
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");

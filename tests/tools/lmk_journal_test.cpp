@@ -68,7 +68,7 @@ TEST_F(LmkJournalTest, SummaryOfAChosenRange) {
 }
 
 // Every way lmk-journal fails: its status, nothing on stdout, and exactly what it says.
-struct Failure {
+struct JournalFailure {
   std::string name;
   void (*setUp)(const std::filesystem::path& folder);
   std::vector<std::string> arguments;  // run in the folder
@@ -77,7 +77,7 @@ struct Failure {
   bool interrupted = false;  // Ctrl-C before any work
 };
 
-void PrintTo(const Failure& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const JournalFailure& f, std::ostream* os) { *os << f.name; }
 
 void Nothing(const std::filesystem::path&) {}
 void Journal(const std::filesystem::path& folder) { WriteFile(folder / "00120045.lmk", GoldenJournal()); }
@@ -98,16 +98,16 @@ void SummaryFolder(const std::filesystem::path& folder) {
   std::filesystem::create_directory(folder / "0012_lmk.rep");
 }
 
-std::string Usage(const std::string& reason) {
+std::string JournalUsage(const std::string& reason) {
   return "lmk-journal: " + reason + "\nПодробнее: lmk-journal --help\n";
 }
 
 const std::string kNotDone = "lmk-journal: Операция не выполнена (код 7)\n";
 
-class LmkJournalFailure : public LmkJournalTest, public ::testing::WithParamInterface<Failure> {};
+class LmkJournalFailure : public LmkJournalTest, public ::testing::WithParamInterface<JournalFailure> {};
 
 TEST_P(LmkJournalFailure, ExitsWithItsStatusAndSaysWhy) {
-  const Failure& f = GetParam();
+  const JournalFailure& f = GetParam();
   f.setUp(folder.path());
   const auto journalBefore = ReadFile(journal);
   const ToolRun run = f.interrupted ? RunToolInterrupted(LMK_JOURNAL_TOOL, f.arguments, folder.path())
@@ -131,58 +131,58 @@ std::vector<std::string> Summary(std::vector<std::string> more) {
 INSTANTIATE_TEST_SUITE_P(
     Statuses, LmkJournalFailure,
     ::testing::Values(
-        Failure{"InternalError", LongShiftNumber, Summary({"44", "--state", "0", "--range", "44-44"}), 6,
+        JournalFailure{"InternalError", LongShiftNumber, Summary({"44", "--state", "0", "--range", "44-44"}), 6,
                 "lmk-journal: Внутренняя ошибка (код 6)\n"},
-        Failure{"MissingJournal", Nothing, {"convert", "00120045.lmk"}, 7,
+        JournalFailure{"MissingJournal", Nothing, {"convert", "00120045.lmk"}, 7,
                 "lmk-journal: Не могу открыть файл (00120045.lmk): нет такого файла или папки\n" + kNotDone},
-        Failure{"JournalUnderAFile", Journal, {"convert", "00120045.lmk/00120045.lmk"}, 7,
+        JournalFailure{"JournalUnderAFile", Journal, {"convert", "00120045.lmk/00120045.lmk"}, 7,
                 "lmk-journal: Не могу открыть файл (00120045.lmk/00120045.lmk): часть пути - не папка\n" + kNotDone},
-        Failure{"UnwritableReport", Journal, {"convert", "00120045.lmk", "--output", "missing/00120045.rep"}, 7,
+        JournalFailure{"UnwritableReport", Journal, {"convert", "00120045.lmk", "--output", "missing/00120045.rep"}, 7,
                 "lmk-journal: Не могу создать файл (missing/00120045.rep): нет папки missing\n" + kNotDone},
-        Failure{"ReportIsAFolder", JournalAndReportFolder, {"convert", "00120045.lmk"}, 7,
+        JournalFailure{"ReportIsAFolder", JournalAndReportFolder, {"convert", "00120045.lmk"}, 7,
                 "lmk-journal: Не могу создать файл (00120045.rep): это папка, а не файл\n" + kNotDone},
-        Failure{"JournalWithoutExtension", Nothing, {"convert", "noext"}, 7,
+        JournalFailure{"JournalWithoutExtension", Nothing, {"convert", "noext"}, 7,
                 "lmk-journal: Неверное имя файла ЭЖ (noext): нужно расширение из трёх символов, например .lmk\n" +
                     kNotDone},
-        Failure{"PartialJournal", PartialJournal, {"convert", "00120045.prt"}, 7,
+        JournalFailure{"PartialJournal", PartialJournal, {"convert", "00120045.prt"}, 7,
                 "lmk-journal: Ошибка структуры исходного файла (00120045.prt)\n" + kNotDone},
-        Failure{"SummaryShiftMissingInTheRange", ShiftReport44, Summary({"45", "--state", "0", "--range", "43-45"}), 7,
+        JournalFailure{"SummaryShiftMissingInTheRange", ShiftReport44, Summary({"45", "--state", "0", "--range", "43-45"}), 7,
                 "lmk-journal: Не могу открыть файл (./00120043.rep): нет такого файла или папки\n" + kNotDone},
-        Failure{"SummaryIntoAFolder", SummaryFolder, Summary({"45", "--state", "0", "--range", "44-44"}), 7,
+        JournalFailure{"SummaryIntoAFolder", SummaryFolder, Summary({"45", "--state", "0", "--range", "44-44"}), 7,
                 "lmk-journal: Не могу cоздать файл (./0012_lmk.rep): это папка, а не файл\n" + kNotDone},
-        Failure{"SummaryWithoutFiles", Nothing, Summary({"0045", "--state", "0"}), 7,
+        JournalFailure{"SummaryWithoutFiles", Nothing, Summary({"0045", "--state", "0"}), 7,
                 "lmk-journal: Нет файлов для обработки\n" + kNotDone},
-        Failure{"NoShiftClosedYet", Nothing, Summary({"0", "--state", "0"}), 7, kNotDone},
-        Failure{"InterruptedByCtrlC", Journal, {"convert", "00120045.lmk"}, 8,
+        JournalFailure{"NoShiftClosedYet", Nothing, Summary({"0", "--state", "0"}), 7, kNotDone},
+        JournalFailure{"InterruptedByCtrlC", Journal, {"convert", "00120045.lmk"}, 8,
                 "lmk-journal: Операция прервана (код 8)\n", true},
-        Failure{"NoCommand", Nothing, {}, 64, Usage("не указана команда")},
-        Failure{"UnknownCommand", Nothing, {"explode"}, 64, Usage("неизвестная команда explode")},
-        Failure{"ConvertWithoutJournal", Nothing, {"convert"}, 64, Usage("convert: нужен один файл ЭЖ")},
-        Failure{"ConvertOfTwoJournals", Nothing, {"convert", "a.lmk", "b.lmk"}, 64,
-                Usage("convert: нужен один файл ЭЖ")},
-        Failure{"MisspeltOption", Nothing, {"convert", "a.lmk", "--outptu", "x"}, 64,
-                Usage("неизвестный параметр --outptu")},
-        Failure{"OptionWithoutValue", Nothing, {"convert", "a.lmk", "--output"}, 64, Usage("--output: не указано значение")},
-        Failure{"OptionWithItsValueJoinedTwice", Nothing, {"convert", "a.lmk", "--output=x", "--output=y"}, 64,
-                Usage("--output указан дважды")},
-        Failure{"OptionTwice", Nothing, {"convert", "a.lmk", "--output", "x", "--output", "y"}, 64,
-                Usage("--output указан дважды")},
-        Failure{"ReportOverJournal", Journal, {"convert", "00120045.lmk", "--output", "./00120045.lmk"}, 64,
-                Usage("отчёт записался бы поверх ЭЖ")},
-        Failure{"SummaryWithAWord", Nothing, {"summary", "x", "--folder", "."}, 64,
-                Usage("summary принимает только параметры")},
-        Failure{"SummaryMissingOptions", Nothing, {"summary", "--folder", "."}, 64,
-                Usage("summary: нужны --folder, --terminal, --shift и --state")},
-        Failure{"TerminalNotAPlainName", Nothing,
+        JournalFailure{"NoCommand", Nothing, {}, 64, JournalUsage("не указана команда")},
+        JournalFailure{"UnknownCommand", Nothing, {"explode"}, 64, JournalUsage("неизвестная команда explode")},
+        JournalFailure{"ConvertWithoutJournal", Nothing, {"convert"}, 64, JournalUsage("convert: нужен один файл ЭЖ")},
+        JournalFailure{"ConvertOfTwoJournals", Nothing, {"convert", "a.lmk", "b.lmk"}, 64,
+                JournalUsage("convert: нужен один файл ЭЖ")},
+        JournalFailure{"MisspeltOption", Nothing, {"convert", "a.lmk", "--outptu", "x"}, 64,
+                JournalUsage("неизвестный параметр --outptu")},
+        JournalFailure{"OptionWithoutValue", Nothing, {"convert", "a.lmk", "--output"}, 64, JournalUsage("--output: не указано значение")},
+        JournalFailure{"OptionWithItsValueJoinedTwice", Nothing, {"convert", "a.lmk", "--output=x", "--output=y"}, 64,
+                JournalUsage("--output указан дважды")},
+        JournalFailure{"OptionTwice", Nothing, {"convert", "a.lmk", "--output", "x", "--output", "y"}, 64,
+                JournalUsage("--output указан дважды")},
+        JournalFailure{"ReportOverJournal", Journal, {"convert", "00120045.lmk", "--output", "./00120045.lmk"}, 64,
+                JournalUsage("отчёт записался бы поверх ЭЖ")},
+        JournalFailure{"SummaryWithAWord", Nothing, {"summary", "x", "--folder", "."}, 64,
+                JournalUsage("summary принимает только параметры")},
+        JournalFailure{"SummaryMissingOptions", Nothing, {"summary", "--folder", "."}, 64,
+                JournalUsage("summary: нужны --folder, --terminal, --shift и --state")},
+        JournalFailure{"TerminalNotAPlainName", Nothing,
                 {"summary", "--folder", ".", "--terminal", "../0012", "--shift", "1", "--state", "0"}, 64,
-                Usage("--terminal: нужно простое имя, без папок")},
-        Failure{"ShiftPastTheLast", Nothing, Summary({"65536", "--state", "0"}), 64,
-                Usage("--shift: нужен номер смены до 65535")},
-        Failure{"StateOfTwoCharacters", Nothing, Summary({"1", "--state", "00"}), 64,
-                Usage("--state: нужен один символ")},
-        Failure{"RangeBackwards", Nothing, Summary({"1", "--state", "0", "--range", "5-4"}), 64,
-                Usage("--range: нужно N-M, 1 <= N <= M <= 65535")}),
-    ParamName<Failure>);
+                JournalUsage("--terminal: нужно простое имя, без папок")},
+        JournalFailure{"ShiftPastTheLast", Nothing, Summary({"65536", "--state", "0"}), 64,
+                JournalUsage("--shift: нужен номер смены до 65535")},
+        JournalFailure{"StateOfTwoCharacters", Nothing, Summary({"1", "--state", "00"}), 64,
+                JournalUsage("--state: нужен один символ")},
+        JournalFailure{"RangeBackwards", Nothing, Summary({"1", "--state", "0", "--range", "5-4"}), 64,
+                JournalUsage("--range: нужно N-M, 1 <= N <= M <= 65535")}),
+    ParamName<JournalFailure>);
 
 TEST_F(LmkJournalTest, HelpAndVersion) {
   const ToolRun help = Run({"--help"});

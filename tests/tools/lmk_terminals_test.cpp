@@ -8,11 +8,10 @@
 #include "simulator_process.h"
 #include "temp_dir.h"
 #include "tool_run.h"
+#include "tool_texts.h"
 
 namespace lmk::test {
 namespace {
-
-const std::string kIdentity = "ФР 250 \"Учебный ФР-250\", режим 1";
 
 class LmkTerminals : public ::testing::Test {
  protected:

@@ -7,21 +7,19 @@
 #include "simulator_process.h"
 #include "temp_dir.h"
 #include "tool_run.h"
+#include "tool_texts.h"
 
 namespace lmk::test {
 namespace {
 
-const std::string kRate = "Модель ФР = 250\r\n[6.Ставки налогов]\r\n1.Ставка налога 1 = \"18.50\"\r\n";
-const std::string kIdentity = "ФР 250 \"Учебный ФР-250\", режим 1";
-
-std::string Usage(const std::string& command, const std::string& reason) {
+std::string LmkUsage(const std::string& command, const std::string& reason) {
   const std::string program = command.empty() ? "lmk" : "lmk " + command;
   return program + ": " + reason + "\nПодробнее: " + program + " --help\n";
 }
 
 // Every way a subcommand of lmk fails: its status, nothing on stdout, exactly what it says.
 // Com 1 is a simulator with its factory tables, Com 3 leads nowhere, Com 4 is a plain file.
-struct Failure {
+struct LmkFailureCase {
   std::string name;
   std::vector<std::string> arguments;  // run in the folder that holds the files below
   int status;
@@ -29,12 +27,12 @@ struct Failure {
   bool interrupted = false;  // Ctrl-C before any work
 };
 
-void PrintTo(const Failure& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const LmkFailureCase& f, std::ostream* os) { *os << f.name; }
 
-class LmkFailure : public ::testing::TestWithParam<Failure> {
+class LmkFailure : public ::testing::TestWithParam<LmkFailureCase> {
  protected:
   void SetUp() override {
-    WriteFile(folder.path() / "rate.cfg", kRate);
+    WriteFile(folder.path() / "rate.cfg", kRateFile);
     WriteFile(folder.path() / "00120045.lmk", JournalHeader() + Lines(GoldenRecords()));
     WriteFile(folder.path() / "g.tov", "");
     std::filesystem::create_symlink("nowhere", folder.path() / "ports" / "com3");
@@ -47,7 +45,7 @@ class LmkFailure : public ::testing::TestWithParam<Failure> {
 };
 
 TEST_P(LmkFailure, ExitsWithItsStatusAndSaysWhy) {
-  const Failure& f = GetParam();
+  const LmkFailureCase& f = GetParam();
   const ToolRun run = f.interrupted ? RunToolInterrupted(LMK_TOOL, f.arguments, folder.path())
                                     : RunTool(LMK_TOOL, f.arguments, folder.path());
   EXPECT_EQ(run.status, f.status);
@@ -55,134 +53,134 @@ TEST_P(LmkFailure, ExitsWithItsStatusAndSaysWhy) {
   std::string err = f.err;
   if (const auto at = err.find("SLAVE"); at != std::string::npos) err.replace(at, 5, terminal.slavePath());
   EXPECT_EQ(run.err, err);
-  EXPECT_EQ(ReadFile(folder.path() / "rate.cfg"), kRate);
+  EXPECT_EQ(ReadFile(folder.path() / "rate.cfg"), kRateFile);
   EXPECT_FALSE(ReadFile(folder.path() / "00120045.rep")) << "no report written";
 }
 
 const std::string kNowhere = "Ошибка инициализации порта: Com 3 (ports/com3 -> nowhere): нет такого устройства";
-const std::string kRefused =
+const std::string kLmkRefused =
     "Не выполнено (недопустимое состояние ФР, ошибка системы данных ЛМК или неверный пароль)";
 
 INSTANTIATE_TEST_SUITE_P(
     Lmk, LmkFailure,
     ::testing::Values(
-        Failure{"NoCommand", {}, 64, Usage("", "не указана команда")},
-        Failure{"UnknownCommand", {"clone"}, 64, Usage("", "неизвестная команда clone")}),
-    ParamName<Failure>);
+        LmkFailureCase{"NoCommand", {}, 64, LmkUsage("", "не указана команда")},
+        LmkFailureCase{"UnknownCommand", {"clone"}, 64, LmkUsage("", "неизвестная команда clone")}),
+    ParamName<LmkFailureCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Identify, LmkFailure,
     ::testing::Values(
-        Failure{"PortLeadsNowhere", {"identify", "--port", "3", "--password", "1"}, 6, "lmk: " + kNowhere + "\n"},
-        Failure{"PortIsAPlainFile", {"identify", "--port=4", "--password=1"}, 6,
+        LmkFailureCase{"PortLeadsNowhere", {"identify", "--port", "3", "--password", "1"}, 6, "lmk: " + kNowhere + "\n"},
+        LmkFailureCase{"PortIsAPlainFile", {"identify", "--port=4", "--password=1"}, 6,
                 "lmk: Ошибка инициализации порта: Com 4 (ports/com4): устройство не является последовательным портом\n"},
-        Failure{"WrongPassword", {"identify", "--port", "1", "--password", "1"}, 6,
-                "lmk: Com 1 (ports/com1 -> SLAVE): " + kRefused + "\n"},
-        Failure{"PortAndDevice", {"identify", "--port", "1", "--device", "/dev/null", "--password", "1"}, 64,
-                Usage("identify", "--port и --device вместе не указываются")},
-        Failure{"NoPlace", {"identify", "--password", "1"}, 64,
-                Usage("identify", "нужен --port N (или список портов) либо --device PATH")},
-        Failure{"PortTwiceInAList", {"identify", "--port", "1,2-4,3", "--password", "1"}, 64,
-                Usage("identify", "--port: порт 3 указан дважды")},
-        Failure{"PortPastSixteen", {"identify", "--port", "15-17", "--password", "1"}, 64,
-                Usage("identify", "--port: 15-17: нужен номер порта от 1 до 16 или список, например 1,3,5-8")},
-        Failure{"RateNotInTheList", {"identify", "--port", "1", "--baud", "14400", "--password", "1"}, 64,
-                Usage("identify", "--baud: нужна одна из скоростей 1200 2400 4800 9600 19200 38400 57600 115200 230400")},
-        Failure{"NoPasswordNorTerminal", {"identify", "--port", "1"}, 64,
-                Usage("identify", "нет пароля ЛМК: укажите --password-file FILE, переменную LMK_PASSWORD или "
+        LmkFailureCase{"WrongPassword", {"identify", "--port", "1", "--password", "1"}, 6,
+                "lmk: Com 1 (ports/com1 -> SLAVE): " + kLmkRefused + "\n"},
+        LmkFailureCase{"PortAndDevice", {"identify", "--port", "1", "--device", "/dev/null", "--password", "1"}, 64,
+                LmkUsage("identify", "--port и --device вместе не указываются")},
+        LmkFailureCase{"NoPlace", {"identify", "--password", "1"}, 64,
+                LmkUsage("identify", "нужен --port N (или список портов) либо --device PATH")},
+        LmkFailureCase{"PortTwiceInAList", {"identify", "--port", "1,2-4,3", "--password", "1"}, 64,
+                LmkUsage("identify", "--port: порт 3 указан дважды")},
+        LmkFailureCase{"PortPastSixteen", {"identify", "--port", "15-17", "--password", "1"}, 64,
+                LmkUsage("identify", "--port: 15-17: нужен номер порта от 1 до 16 или список, например 1,3,5-8")},
+        LmkFailureCase{"RateNotInTheList", {"identify", "--port", "1", "--baud", "14400", "--password", "1"}, 64,
+                LmkUsage("identify", "--baud: нужна одна из скоростей 1200 2400 4800 9600 19200 38400 57600 115200 230400")},
+        LmkFailureCase{"NoPasswordNorTerminal", {"identify", "--port", "1"}, 64,
+                LmkUsage("identify", "нет пароля ЛМК: укажите --password-file FILE, переменную LMK_PASSWORD или "
                                   "--password P, либо запустите программу на терминале")},
-        Failure{"TraceIntoAMissingFolder", {"identify", "--port", "1", "--password", "1", "--trace", "no/t.txt"}, 3,
+        LmkFailureCase{"TraceIntoAMissingFolder", {"identify", "--port", "1", "--password", "1", "--trace", "no/t.txt"}, 3,
                 "lmk: Файл трассировки не создан: no/t.txt: нет такого файла или папки\n"},
-        Failure{"InterruptedByCtrlC", {"identify", "--port", "1", "--password", "1234"}, 5,
+        LmkFailureCase{"InterruptedByCtrlC", {"identify", "--port", "1", "--password", "1234"}, 5,
                 "lmk: Com 1 (ports/com1 -> SLAVE): Операция прервана\n", true}),
-    ParamName<Failure>);
+    ParamName<LmkFailureCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Find, LmkFailure,
     ::testing::Values(
         // One port a row: ports are searched side by side, their news come in any order.
-        Failure{"NothingOnAPortThatLeadsNowhere", {"find", "--ports", "3"}, 6,
+        LmkFailureCase{"NothingOnAPortThatLeadsNowhere", {"find", "--ports", "3"}, 6,
                 "lmk: " + kNowhere + " - порт пропущен\nlmk: ЛМК не найден\n"},
-        Failure{"NothingOnAPlainFile", {"find", "--ports", "4"}, 6,
+        LmkFailureCase{"NothingOnAPlainFile", {"find", "--ports", "4"}, 6,
                 "lmk: Ошибка инициализации порта: Com 4 (ports/com4): устройство не является последовательным портом - "
                 "порт пропущен\nlmk: ЛМК не найден\n"},
-        Failure{"ARate", {"find", "--baud", "9600"}, 64, Usage("find", "find пробует все скорости: --baud не нужен")},
-        Failure{"APort", {"find", "--port", "1"}, 64, Usage("find", "порты поиска задаёт --ports LIST")},
-        Failure{"PortsAndDevice", {"find", "--ports", "1", "--device", "/dev/null"}, 64,
-                Usage("find", "--ports и --device вместе не указываются")}),
-    ParamName<Failure>);
+        LmkFailureCase{"ARate", {"find", "--baud", "9600"}, 64, LmkUsage("find", "find пробует все скорости: --baud не нужен")},
+        LmkFailureCase{"APort", {"find", "--port", "1"}, 64, LmkUsage("find", "порты поиска задаёт --ports LIST")},
+        LmkFailureCase{"PortsAndDevice", {"find", "--ports", "1", "--device", "/dev/null"}, 64,
+                LmkUsage("find", "--ports и --device вместе не указываются")}),
+    ParamName<LmkFailureCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Config, LmkFailure,
     ::testing::Values(
-        Failure{"RestoreWithoutYesOrTerminal", {"config", "restore", "rate.cfg", "--port", "1", "--password", "1234"},
+        LmkFailureCase{"RestoreWithoutYesOrTerminal", {"config", "restore", "rate.cfg", "--port", "1", "--password", "1234"},
                 4, "lmk: нет ответа без терминала: чтобы записать, укажите --yes\n"},
-        Failure{"RestoreOnSeveralWithoutYes", {"config", "restore", "rate.cfg", "--port", "1,3", "--password", "1234"},
+        LmkFailureCase{"RestoreOnSeveralWithoutYes", {"config", "restore", "rate.cfg", "--port", "1,3", "--password", "1234"},
                 4, "lmk: restore на нескольких ЛМК не спрашивает: чтобы записать, укажите --yes\n"},
-        Failure{"SaveOnSeveral", {"config", "save", "a.cfg", "--port", "1,3", "--password", "1234"}, 64,
-                Usage("config", "save пишет один файл: нужен один порт")},
-        Failure{"MissingFile", {"config", "compare", "none.cfg", "--port", "1", "--password", "1234"}, 3,
+        LmkFailureCase{"SaveOnSeveral", {"config", "save", "a.cfg", "--port", "1,3", "--password", "1234"}, 64,
+                LmkUsage("config", "save пишет один файл: нужен один порт")},
+        LmkFailureCase{"MissingFile", {"config", "compare", "none.cfg", "--port", "1", "--password", "1234"}, 3,
                 "lmk: Файл не прочитан: none.cfg: нет такого файла или папки\n"},
-        Failure{"PortLeadsNowhere", {"config", "compare", "rate.cfg", "--port", "3", "--password", "1"}, 6,
+        LmkFailureCase{"PortLeadsNowhere", {"config", "compare", "rate.cfg", "--port", "3", "--password", "1"}, 6,
                 "lmk: " + kNowhere + "\n"}),
-    ParamName<Failure>);
+    ParamName<LmkFailureCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Journal, LmkFailure,
     ::testing::Values(
-        Failure{"NoJournalCommand", {"journal"}, 64, Usage("journal", "не указана команда: unload, find-receipt, clear, convert, summary или check")},
-        Failure{"CheckTwoFiles", {"journal", "check", "a.lmk", "b.lmk"}, 64, Usage("journal", "check: нужен один файл ЭЖ")},
-        Failure{"CheckAMissingFile", {"journal", "check", "none.lmk"}, 3, "lmk: Файл не прочитан: none.lmk: нет такого файла или папки\n"},
-        Failure{"ConvertAMissingFile", {"journal", "convert", "none.lmk"}, 3, "lmk: Не могу открыть файл (none.lmk): нет такого файла или папки\n"
+        LmkFailureCase{"NoJournalCommand", {"journal"}, 64, LmkUsage("journal", "не указана команда: unload, find-receipt, clear, convert, summary или check")},
+        LmkFailureCase{"CheckTwoFiles", {"journal", "check", "a.lmk", "b.lmk"}, 64, LmkUsage("journal", "check: нужен один файл ЭЖ")},
+        LmkFailureCase{"CheckAMissingFile", {"journal", "check", "none.lmk"}, 3, "lmk: Файл не прочитан: none.lmk: нет такого файла или папки\n"},
+        LmkFailureCase{"ConvertAMissingFile", {"journal", "convert", "none.lmk"}, 3, "lmk: Не могу открыть файл (none.lmk): нет такого файла или папки\n"
                 "lmk: Операция не выполнена (код 7)\n"},
-        Failure{"ConvertAPartialJournal", {"journal", "convert", "00120045.lmk", "--output", "x.rep"}, 3,
+        LmkFailureCase{"ConvertAPartialJournal", {"journal", "convert", "00120045.lmk", "--output", "x.rep"}, 3,
                 "lmk: Операция не выполнена (код 7)\n"}),
-    ParamName<Failure>);
+    ParamName<LmkFailureCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Goods, LmkFailure,
     ::testing::Values(
-        Failure{"NoGoodsCommand", {"goods"}, 64, Usage("goods", "не указана команда: load, unload, find или clear")},
-        Failure{"LoadWithoutAFile", {"goods", "load", "--port", "1", "--password", "1"}, 64,
-                Usage("goods", "load: нужен один файл FILE")},
-        Failure{"LoadOfAReport", {"goods", "load", "rate.cfg", "--port", "1", "--password", "1"}, 64,
-                Usage("goods", "load: нужен файл .tov или .spr")},
-        Failure{"RangeBackwards", {"goods", "load", "g.tov", "--range", "5-2", "--port", "1", "--password", "1"}, 64,
-                Usage("goods", "--range: нужно N-M, 1 <= N <= M <= 999999")},
-        Failure{"FindByBoth", {"goods", "find", "--code", "1", "--number", "1", "--port", "1", "--password", "1"}, 64,
-                Usage("goods", "find: нужен --code C или --number N")},
-        Failure{"CodeOfNineDigits", {"goods", "find", "--code", "123456789", "--port", "1", "--password", "1"}, 64,
-                Usage("goods", "--code: нужно до 8 цифр")},
-        Failure{"UnloadOnSeveral", {"goods", "unload", "a.tov", "--port", "1,3", "--password", "1", "--yes"}, 64,
-                Usage("goods", "unload пишет один файл: нужен один порт")},
-        Failure{"LoadWithoutYesOrTerminal", {"goods", "load", "none.tov", "--port", "1", "--password", "1234"}, 4,
+        LmkFailureCase{"NoGoodsCommand", {"goods"}, 64, LmkUsage("goods", "не указана команда: load, unload, find или clear")},
+        LmkFailureCase{"LoadWithoutAFile", {"goods", "load", "--port", "1", "--password", "1"}, 64,
+                LmkUsage("goods", "load: нужен один файл FILE")},
+        LmkFailureCase{"LoadOfAReport", {"goods", "load", "rate.cfg", "--port", "1", "--password", "1"}, 64,
+                LmkUsage("goods", "load: нужен файл .tov или .spr")},
+        LmkFailureCase{"RangeBackwards", {"goods", "load", "g.tov", "--range", "5-2", "--port", "1", "--password", "1"}, 64,
+                LmkUsage("goods", "--range: нужно N-M, 1 <= N <= M <= 999999")},
+        LmkFailureCase{"FindByBoth", {"goods", "find", "--code", "1", "--number", "1", "--port", "1", "--password", "1"}, 64,
+                LmkUsage("goods", "find: нужен --code C или --number N")},
+        LmkFailureCase{"CodeOfNineDigits", {"goods", "find", "--code", "123456789", "--port", "1", "--password", "1"}, 64,
+                LmkUsage("goods", "--code: нужно до 8 цифр")},
+        LmkFailureCase{"UnloadOnSeveral", {"goods", "unload", "a.tov", "--port", "1,3", "--password", "1", "--yes"}, 64,
+                LmkUsage("goods", "unload пишет один файл: нужен один порт")},
+        LmkFailureCase{"LoadWithoutYesOrTerminal", {"goods", "load", "none.tov", "--port", "1", "--password", "1234"}, 4,
                 "lmk: нет ответа без терминала: чтобы выполнить, укажите --yes\n"},
-        Failure{"ClearOnSeveralWithoutYes", {"goods", "clear", "--port", "1,3", "--password", "1234"}, 4,
+        LmkFailureCase{"ClearOnSeveralWithoutYes", {"goods", "clear", "--port", "1,3", "--password", "1234"}, 4,
                 "lmk: на нескольких ЛМК вопросы не задаются: чтобы выполнить, укажите --yes\n"},
-        Failure{"LoadOfAMissingFile", {"goods", "load", "none.tov", "--port", "1", "--password", "1234", "--yes"}, 3,
+        LmkFailureCase{"LoadOfAMissingFile", {"goods", "load", "none.tov", "--port", "1", "--password", "1234", "--yes"}, 3,
                 "lmk: Файл не прочитан: none.tov: нет такого файла или папки\n"},
-        Failure{"FindNothing", {"goods", "find", "--number", "5", "--port", "1", "--password", "1234"}, 2,
+        LmkFailureCase{"FindNothing", {"goods", "find", "--number", "5", "--port", "1", "--password", "1234"}, 2,
                 "lmk: Не выполнено (неверные данные, недопустимое состояние ЛМК или нет запрошенных данных)\n"},
-        Failure{"LoadOntoAPortThatFails", {"goods", "load", "g.tov", "--port", "3", "--password", "1", "--yes"}, 6,
+        LmkFailureCase{"LoadOntoAPortThatFails", {"goods", "load", "g.tov", "--port", "3", "--password", "1", "--yes"}, 6,
                 "lmk: " + kNowhere + "\n"}),
-    ParamName<Failure>);
+    ParamName<LmkFailureCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     JournalOnTheTerminal, LmkFailure,
     ::testing::Values(
-        Failure{"ClearWithoutYesOrTerminal", {"journal", "clear", "--port", "1", "--password", "1234"}, 4,
+        LmkFailureCase{"ClearWithoutYesOrTerminal", {"journal", "clear", "--port", "1", "--password", "1234"}, 4,
                 "lmk: нет ответа без терминала: чтобы выполнить, укажите --yes\n"},
-        Failure{"UnloadOverAFileWithoutYes",
+        LmkFailureCase{"UnloadOverAFileWithoutYes",
                 {"journal", "unload", "--output", "rate.cfg", "--port", "1", "--password", "1234"}, 4,
                 "lmk: нет ответа без терминала: чтобы выполнить, укажите --yes\n"},
-        Failure{"RangeAndReceipt", {"journal", "unload", "--range", "1-2", "--receipt", "3", "--port", "1", "--password", "1"},
-                64, Usage("journal", "--range и --receipt вместе не указываются")},
-        Failure{"FindWithoutAReceipt", {"journal", "find-receipt", "--port", "1", "--password", "1"}, 64,
-                Usage("journal", "find-receipt: нужен номер чека R")},
-        Failure{"OutputIntoAMissingFolder",
+        LmkFailureCase{"RangeAndReceipt", {"journal", "unload", "--range", "1-2", "--receipt", "3", "--port", "1", "--password", "1"},
+                64, LmkUsage("journal", "--range и --receipt вместе не указываются")},
+        LmkFailureCase{"FindWithoutAReceipt", {"journal", "find-receipt", "--port", "1", "--password", "1"}, 64,
+                LmkUsage("journal", "find-receipt: нужен номер чека R")},
+        LmkFailureCase{"OutputIntoAMissingFolder",
                 {"journal", "unload", "--output", "no/j.lmk", "--port", "1", "--password", "1234"}, 3,
                 "lmk: Файл не записан: no/j.lmk: нет папки no\n"}),
-    ParamName<Failure>);
+    ParamName<LmkFailureCase>);
 
 }  // namespace
 }  // namespace lmk::test

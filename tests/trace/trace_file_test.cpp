@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "file_bytes.h"
 #include "temp_dir.h"
 
 namespace lmk::test {
@@ -32,13 +33,6 @@ mode_t ModeOf(const fs::path& path) {
   return status.st_mode & 07777;
 }
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(TraceFile, IsOwnerOnlyWhateverTheUmaskAndWhateverItReplaces) {
   const struct {
     mode_t umask;
@@ -58,7 +52,7 @@ TEST(TraceFile, IsOwnerOnlyWhateverTheUmaskAndWhateverItReplaces) {
     EXPECT_EQ(ModeOf(path), 0600u) << "umask " << c.umask << ", old mode " << c.oldMode;
     file->Add("a line");
     file->Flush();
-    EXPECT_EQ(Contents(path), "a line\r\n");
+    EXPECT_EQ(FileBytes(path), "a line\r\n");
   }
 }
 
@@ -79,7 +73,7 @@ TEST(TraceFile, RefusesAPathItCannotCreateOrALink) {
     EXPECT_EQ(TraceFile::Create(c.path, error), nullptr);
     EXPECT_EQ(error, "cannot create the trace file " + c.path.string() + ": " + c.reason);
   }
-  EXPECT_EQ(Contents(target), "keep");
+  EXPECT_EQ(FileBytes(target), "keep");
 }
 
 TEST(TraceFile, ReportsAFailedWriteOnceAndGoesQuiet) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "file_bytes.h"
 #include "frame.h"
 #include "frames.h"
 #include "inprocess_line.h"
@@ -24,13 +25,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kPassword = "73915862";
 constexpr std::string_view kCashierPassword = "48260517";
-
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The lines of a trace after its heading.
 std::vector<std::string> Lines(const std::string& text) {
@@ -121,7 +115,7 @@ TEST_F(TracedExchange, ConnectAndReadTablesWithPasswordsMasked) {
     EXPECT_EQ(session.link.LastFrame()[7], kCashierPassword[0]) << "the program still gets the value";
     session.port.ClosePort();
   }
-  const std::string text = Contents(path);
+  const std::string text = FileBytes(path);
   EXPECT_TRUE(text.starts_with("# trace started "));
   const std::vector<std::string> expected = {
       "      0 -- port Com 1 (/dev/ttyS0) opened at 9600 baud",
@@ -166,7 +160,7 @@ class Recorder : public ::testing::Test {
  protected:
   std::vector<std::string> Trace() {
     recorder.reset();
-    return Lines(Contents(path));
+    return Lines(FileBytes(path));
   }
   void Receive(const std::vector<std::uint8_t>& bytes) {
     for (const auto byte : bytes) recorder->Received(byte);

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "cp1251.h"
+#include "retype.h"
 #include "ui_program.h"
 
 namespace lmk::test {
@@ -48,13 +49,6 @@ class WhileOpen {
   QTimer timer_;
   bool acted_ = false;
 };
-
-// Replaces the field's text with what a keyboard layout types.
-void Retype(QLineEdit* edit, const QString& text) {
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-  QApplication::sendEvent(edit, &press);
-}
 
 // Each row as "layout/length".
 std::vector<QString> Rows(UiProgram& program) {

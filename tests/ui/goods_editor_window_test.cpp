@@ -14,8 +14,9 @@
 #include <QTimer>
 
 #include "cp1251.h"
-#include "qt_goods_editor.h"
 #include "goods_record_editor.h"
+#include "qt_goods_editor.h"
+#include "retype.h"
 #include "ui_program.h"
 
 namespace lmk::test {
@@ -78,12 +79,6 @@ void ExpectTidyLayout(const QWidget& window) {
     shown.push_back(widget);
   }
   EXPECT_GT(shown.size(), 20u);
-}
-
-void Retype(QLineEdit* edit, const QString& text) {
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-  QApplication::sendEvent(edit, &press);
 }
 
 GoodsRecord SampleRecord() {

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "cp1251.h"
+#include "file_bytes.h"
 #include "ui_program.h"
 
 namespace lmk::test {
@@ -38,11 +39,6 @@ std::string Record(int i) {
   price.insert(0, 10 - price.size(), '0');
   const std::string code = std::string(8 - n.size(), '0') + n;
   return "7" + std::string(5, '0') + code + code + name + price + "03" + "1000" + "\r\n";
-}
-
-std::string Bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // Runs `act` once, from inside the load's waits, when the window shows record `number` of
@@ -102,7 +98,7 @@ class GoodsLoadWindowTest : public testing::Test {
   // What the simulator holds once it has ended.
   std::string Loaded() {
     program.StopSimulator();
-    return Bytes(dump);
+    return FileBytes(dump);
   }
 
   // Names of the controls that take input as drawn: shown and enabled.

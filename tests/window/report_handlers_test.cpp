@@ -236,7 +236,7 @@ TEST_F(EditedRangeTest, TheRangeIsReadBackFromTheValueField) {
   EXPECT_TRUE(editing.messages().empty());
 }
 
-struct RefusalCase {
+struct SummaryRefusalCase {
   std::string name;
   std::set<int> ports;
   TerminalShift reply;
@@ -245,7 +245,7 @@ struct RefusalCase {
   std::vector<std::string> messages;
 };
 
-class SummaryRefusalTest : public SummaryOperationTest, public ::testing::WithParamInterface<RefusalCase> {};
+class SummaryRefusalTest : public SummaryOperationTest, public ::testing::WithParamInterface<SummaryRefusalCase> {};
 
 TEST_P(SummaryRefusalTest, EndsBeforeTheQuestion) {
   const auto& c = GetParam();
@@ -262,13 +262,13 @@ TEST_P(SummaryRefusalTest, EndsBeforeTheQuestion) {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, SummaryRefusalTest,
     ::testing::Values(
-        RefusalCase{"PortFails", {}, {"0012", "0045", '0'}, kOk, kInternalError, {PortFailureMessage()}},
-        RefusalCase{"NoAnswer", {1}, {"0012", "0045", '0'}, kNoAnswer, kNoAnswer, {}},
-        RefusalCase{"NoShiftClosed", {1}, {"0012", "0000", '0'}, kNotDone, kNotDone, {}},
-        RefusalCase{"NoFilesAroundTheShift", {1}, {"0012", "0047", '0'}, kOk, kNotDone, {kNoFilesText.str()}},
-        RefusalCase{"TerminalLeavesTheFolder", {1}, {"../1", "0045", '0'}, kOk, kInternalError, {}},
-        RefusalCase{"ShiftNotANumber", {1}, {"0012", "00x5", '0'}, kOk, kInternalError, {}}),
-    ParamName<RefusalCase>);
+        SummaryRefusalCase{"PortFails", {}, {"0012", "0045", '0'}, kOk, kInternalError, {PortFailureMessage()}},
+        SummaryRefusalCase{"NoAnswer", {1}, {"0012", "0045", '0'}, kNoAnswer, kNoAnswer, {}},
+        SummaryRefusalCase{"NoShiftClosed", {1}, {"0012", "0000", '0'}, kNotDone, kNotDone, {}},
+        SummaryRefusalCase{"NoFilesAroundTheShift", {1}, {"0012", "0047", '0'}, kOk, kNotDone, {kNoFilesText.str()}},
+        SummaryRefusalCase{"TerminalLeavesTheFolder", {1}, {"../1", "0045", '0'}, kOk, kInternalError, {}},
+        SummaryRefusalCase{"ShiftNotANumber", {1}, {"0012", "00x5", '0'}, kOk, kInternalError, {}}),
+    ParamName<SummaryRefusalCase>);
 
 TEST_F(SummaryOperationTest, AbortPressedWhileEventsRun) {
   pump.OnPump([this](std::uint64_t) { BitBtn6Click(service); });
