@@ -39,8 +39,9 @@ PortWrite Port::WriteByte(std::uint8_t byte) {
   return line_.Write(std::span<const std::uint8_t>(&byte, 1)) ? kPortWritten : kPortWriteFailed;
 }
 
-ByteRead Port::ReadByte(std::uint8_t& byte) {
+ByteRead Port::ReadByte(std::uint8_t& byte, std::size_t coming) {
   if (!line_.IsOpen()) return kNoByte;
+  if (coming > 1) line_.ExpectBytes(coming);
   return line_.ReadByte(byte) ? kByteRead : kNoByte;
 }
 

@@ -17,6 +17,7 @@
 
 #include "baud_rates.h"
 #include "port_devices.h"
+#include "real_time_pump.h"
 
 namespace lmk {
 namespace {
@@ -205,6 +206,8 @@ LineOpening TermiosLine::OpenDevice(int port, int baud) {
 
 void TermiosLine::Close() {
   readAhead_.Clear();
+  lastRead_ = {};
+  lastReadFull_ = false;
   if (!IsOpen()) return;
   PurgeQueued(tty_.fd());
   tty_ = Tty{};
@@ -221,17 +224,31 @@ bool TermiosLine::Write(std::span<const std::uint8_t> bytes) {
   return WriteAll(tty_.fd(), bytes, deadline) && WaitSent(tty_.fd(), baud_, deadline);
 }
 
+void TermiosLine::AwaitExpected(std::size_t expected, Clock::time_point deadline) const {
+  if (expected <= 1 || lastReadFull_ || baud_ <= 0) return;
+  const auto wire = std::chrono::nanoseconds(std::int64_t{10'000'000'000} *
+                                             static_cast<std::int64_t>(expected) / baud_);
+  const Clock::time_point crossed = std::min(lastRead_ + wire, deadline);
+  if (crossed > Clock::now()) SleepUntil(crossed);
+}
+
 bool TermiosLine::ReadByte(std::uint8_t& byte) {
+  const std::size_t expected = std::exchange(expected_, 0);
   if (!IsOpen()) return false;
   if (readAhead_.Take(byte)) return true;
   const Clock::time_point deadline =
       Clock::now() + std::chrono::milliseconds(ReadTimeoutMs(baud_));
+  // The driver hands a frame over in bursts of a few bytes: one wake-up for its rest, not
+  // one for each burst.
+  AwaitExpected(expected, deadline);
   for (;;) {
     const short events = PollUntil(tty_.fd(), POLLIN, deadline);
     if (events == 0) return false;
     const std::span<std::uint8_t> room = readAhead_.Room();
     const ssize_t got = ::read(tty_.fd(), room.data(), room.size());
     if (got > 0) {
+      lastRead_ = Clock::now();
+      lastReadFull_ = static_cast<std::size_t>(got) == room.size();
       readAhead_.Filled(static_cast<std::size_t>(got));
       return readAhead_.Take(byte);
     }
