@@ -18,6 +18,9 @@ class EventPump {
     static_cast<void>(tick);
     ProcessEvents();
   }
+  // Called before the port is next touched: a pump that has let a pause run on sleeps
+  // off what is left of it here.
+  virtual void Settle() {}
 };
 
 // The program's only pause: keeps events flowing until the tick has moved on by more

@@ -18,7 +18,7 @@ FrameReceipt Link::ReceiveFrame() {
       return FrameReceipt::kEmptyLength;
     }
     std::uint8_t byte = 0;
-    if (port_.ReadByte(byte) != kByteRead) {
+    if (port_.ReadByte(byte, FrameBytesToCome()) != kByteRead) {
       PumpWait(pump_, 0);
       return FrameReceipt::kNothing;
     }
@@ -32,6 +32,12 @@ FrameReceipt Link::ReceiveFrame() {
     if (byte == kEtx) return CollectCheckByte();
   }
   return FrameReceipt::kNothing;
+}
+
+std::size_t Link::FrameBytesToCome() const {
+  // The length byte counts the whole frame, its check byte included.
+  if (position_ < 2 || buffer_[1] <= position_) return 1;
+  return static_cast<std::size_t>(buffer_[1] - position_);
 }
 
 FrameReceipt Link::CollectCheckByte() {

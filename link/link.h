@@ -70,6 +70,9 @@ class Link {
 
  private:
   FrameReceipt CollectCheckByte();
+  // The bytes of the frame being received that have not come yet, once its length byte
+  // has; 1 before.
+  std::size_t FrameBytesToCome() const;
   // One try = one ReceiveFrame; pauses `pauseMs` after each failed try. True when a frame
   // was accepted.
   bool Tries(std::string_view wait, int count, std::uint32_t pauseMs);

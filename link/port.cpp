@@ -16,6 +16,7 @@ PortOpening Port::OpenPort(int n, int baud) {
     lastFailure_ = PortFailure::kNoPortChosen;
     return kNoSuchPort;
   }
+  pump_.Settle();
   line_.Close();
   const int step = line_.Open(n, baud);
   lastFailure_ = step == kPortOpened ? PortFailure::kNone : line_.LastFailure();
@@ -23,10 +24,14 @@ PortOpening Port::OpenPort(int n, int baud) {
   return static_cast<PortOpening>(step);
 }
 
-void Port::ClosePort() { line_.Close(); }
+void Port::ClosePort() {
+  if (line_.IsOpen()) pump_.Settle();
+  line_.Close();
+}
 
 PortWrite Port::WriteBytes(std::span<const std::uint8_t> bytes) {
   if (!line_.IsOpen()) return kPortWriteFailed;
+  pump_.Settle();
   line_.PurgeTransmit();
   if (!line_.Write(bytes)) return kPortWriteFailed;
   PumpWait(pump_, 0);
@@ -35,12 +40,15 @@ PortWrite Port::WriteBytes(std::span<const std::uint8_t> bytes) {
 
 PortWrite Port::WriteByte(std::uint8_t byte) {
   if (!line_.IsOpen()) return kPortWriteFailed;
+  pump_.Settle();
   line_.PurgeTransmit();
   return line_.Write(std::span<const std::uint8_t>(&byte, 1)) ? kPortWritten : kPortWriteFailed;
 }
 
-ByteRead Port::ReadByte(std::uint8_t& byte) {
+ByteRead Port::ReadByte(std::uint8_t& byte, std::size_t coming) {
   if (!line_.IsOpen()) return kNoByte;
+  pump_.Settle();
+  if (coming > 1) line_.ExpectBytes(coming);
   return line_.ReadByte(byte) ? kByteRead : kNoByte;
 }
 

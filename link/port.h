@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -51,8 +52,9 @@ class Port {
   // kPortWriteFailed: no port, or the write failed.
   PortWrite WriteBytes(std::span<const std::uint8_t> bytes);
   PortWrite WriteByte(std::uint8_t byte);
-  // kNoByte: none within the read timeout.
-  ByteRead ReadByte(std::uint8_t& byte);
+  // kNoByte: none within the read timeout. `coming`: this byte and those known to follow
+  // it back to back (SerialLine::ExpectBytes).
+  ByteRead ReadByte(std::uint8_t& byte, std::size_t coming = 1);
 
  private:
   SerialLine& line_;

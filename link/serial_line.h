@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -29,6 +30,12 @@ class SerialLine {
   virtual bool Write(std::span<const std::uint8_t> bytes) = 0;
   // True with a byte, false when none came within the read timeout.
   virtual bool ReadByte(std::uint8_t& byte) = 0;
+  // The next ReadByte takes the first of `count` bytes known to come back to back (the
+  // rest of a frame whose length has arrived). A line that has none of them at hand may
+  // sleep until they can all have crossed and take them with one wake-up instead of one
+  // per burst the driver hands over; the read timeout stays what it is. Holds for that
+  // one read.
+  virtual void ExpectBytes(std::size_t count) { static_cast<void>(count); }
 };
 
 }  // namespace lmk

@@ -26,6 +26,7 @@ class TracedLine : public SerialLine {
   void PurgeTransmit() override { line_.PurgeTransmit(); }
   bool Write(std::span<const std::uint8_t> bytes) override;
   bool ReadByte(std::uint8_t& byte) override;
+  void ExpectBytes(std::size_t count) override { line_.ExpectBytes(count); }
 
  private:
   SerialLine& line_;

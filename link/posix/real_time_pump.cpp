@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include <algorithm>
+
 namespace lmk {
 
 using std::chrono::milliseconds;
@@ -27,6 +29,27 @@ void SleepUntil(steady_clock::time_point when) {
   const timespec until{static_cast<time_t>(seconds.count()),
                        static_cast<long>(std::chrono::nanoseconds(since - seconds).count())};
   ::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
+}
+
+std::uint32_t SteadyPump::TickMs() {
+  const steady_clock::time_point now = steady_clock::now();
+  const auto at = std::max(now, owed_).time_since_epoch();
+  return static_cast<std::uint32_t>(std::chrono::duration_cast<milliseconds>(at).count());
+}
+
+void SteadyPump::WaitUntil(std::uint32_t tick) {
+  owed_ = std::max(owed_, SteadyTimeOfTick(tick));
+  ProcessEvents();
+}
+
+void SteadyPump::Settle() {
+  if (owed_ == steady_clock::time_point{}) return;
+  // A signal that ends the sleep early is heard (Ctrl-C) before the sleep goes on.
+  while (steady_clock::now() < owed_) {
+    SleepUntil(owed_);
+    ProcessEvents();
+  }
+  owed_ = {};
 }
 
 }  // namespace lmk

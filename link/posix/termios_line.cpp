@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 
 #include "baud_rates.h"
 #include "port_devices.h"
+#include "real_time_pump.h"
 
 namespace lmk {
 namespace {
@@ -105,6 +107,16 @@ LineOpening ConfigureLine(int fd, int baud) {
   if (!KeptSpeed(fd, *speed)) return {5, PortFailure::kUnsupportedSpeed};
   return {};
 }
+
+// How long `count` bytes take on the wire at `baud` (8N1: ten bits a byte).
+Clock::duration WireTime(std::size_t count, int baud) {
+  if (baud <= 0) return {};
+  return std::chrono::nanoseconds(std::int64_t{10'000'000'000} * static_cast<std::int64_t>(count) /
+                                  baud);
+}
+
+// A poll that returns later than this slept until bytes came; sooner, they were waiting.
+constexpr auto kPollSlept = std::chrono::microseconds(100);
 
 // Whole milliseconds left, rounded up; 0 once the deadline has passed.
 int MsLeft(Clock::time_point deadline) {
@@ -199,12 +211,17 @@ LineOpening TermiosLine::OpenDevice(int port, int baud) {
   // ReadByte polls for ReadTimeoutMs(baud), Write for WriteBoundMs.
   PurgeQueued(tty.fd());
   tty_ = std::move(tty);
+  // The reads sleep until a frame's rest has crossed: that wake-up should not come later
+  // than asked (the thread's default timer slack is 50 us, a third of a byte at 115200).
+  ::prctl(PR_SET_TIMERSLACK, 1UL);
   baud_ = baud;
   return {};
 }
 
 void TermiosLine::Close() {
   readAhead_.Clear();
+  crossed_ = {};
+  lastReadFull_ = false;
   if (!IsOpen()) return;
   PurgeQueued(tty_.fd());
   tty_ = Tty{};
@@ -221,17 +238,35 @@ bool TermiosLine::Write(std::span<const std::uint8_t> bytes) {
   return WriteAll(tty_.fd(), bytes, deadline) && WaitSent(tty_.fd(), baud_, deadline);
 }
 
+void TermiosLine::AwaitExpected(std::size_t expected, Clock::time_point deadline) const {
+  if (expected <= 1 || lastReadFull_ || baud_ <= 0) return;
+  const Clock::time_point crossed = std::min(crossed_ + WireTime(expected, baud_), deadline);
+  if (crossed > Clock::now()) SleepUntil(crossed);
+}
+
+void TermiosLine::NoteCrossing(std::size_t count, bool waited) {
+  const Clock::time_point now = Clock::now();
+  crossed_ = waited ? now : std::min(now, crossed_ + WireTime(count, baud_));
+}
+
 bool TermiosLine::ReadByte(std::uint8_t& byte) {
+  const std::size_t expected = std::exchange(expected_, 0);
   if (!IsOpen()) return false;
   if (readAhead_.Take(byte)) return true;
   const Clock::time_point deadline =
       Clock::now() + std::chrono::milliseconds(ReadTimeoutMs(baud_));
+  // The driver hands a frame over in bursts of a few bytes: one wake-up for its rest, not
+  // one for each burst.
+  AwaitExpected(expected, deadline);
   for (;;) {
+    const Clock::time_point polled = Clock::now();
     const short events = PollUntil(tty_.fd(), POLLIN, deadline);
     if (events == 0) return false;
     const std::span<std::uint8_t> room = readAhead_.Room();
     const ssize_t got = ::read(tty_.fd(), room.data(), room.size());
     if (got > 0) {
+      NoteCrossing(static_cast<std::size_t>(got), Clock::now() - polled > kPollSlept);
+      lastReadFull_ = static_cast<std::size_t>(got) == room.size();
       readAhead_.Filled(static_cast<std::size_t>(got));
       return readAhead_.Take(byte);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -48,6 +49,7 @@ class TermiosLine : public SerialLine {
   // Serves bytes already taken from the driver first; waits the read timeout only when
   // there are none.
   bool ReadByte(std::uint8_t& byte) override;
+  void ExpectBytes(std::size_t count) override { expected_ = count; }
 
  private:
   // An open tty: on release its exclusive mode is cleared and the descriptor, with its
@@ -73,6 +75,13 @@ class TermiosLine : public SerialLine {
   };
 
   LineOpening OpenDevice(int port, int baud);
+  // Before waiting for bytes: sleeps, within `deadline`, until the expected ones can all
+  // have crossed since the last read.
+  void AwaitExpected(std::size_t expected, std::chrono::steady_clock::time_point deadline) const;
+  // Notes what a read() that took `count` bytes tells of when they crossed: bytes that woke
+  // a poll have just come; bytes that were waiting came no later than now, nor later than
+  // their wire time after the ones before them.
+  void NoteCrossing(std::size_t count, bool waited);
 
   std::filesystem::path folder_;
   std::filesystem::path device_;  // empty: the port's device in folder_
@@ -81,6 +90,11 @@ class TermiosLine : public SerialLine {
   int baud_ = 0;
   // Belongs to the open device: emptied whenever the line opens or closes.
   ReadAhead readAhead_;
+  std::size_t expected_ = 0;  // for the next ReadByte only
+  // By when the last byte taken from the driver had crossed, as near as is known; whether
+  // the last read() took as many as there was room for (the driver may hold more).
+  std::chrono::steady_clock::time_point crossed_{};
+  bool lastReadFull_ = false;
   PortFailure failure_ = PortFailure::kNone;
 };
 

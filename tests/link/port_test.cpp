@@ -267,6 +267,26 @@ TEST_F(PortTest, BurstsComeOutWholeAndInOrder) {
   EXPECT_EQ(read, expected);
 }
 
+// Reads told that more bytes are coming than ever come (a length byte that lies, a terminal
+// that stops mid-frame) still hand out every byte that came, in order, and then report
+// silence; so do those that follow more bytes than one read of the driver takes.
+TEST_F(PortTest, AnnouncedBytesThatNeverComeLoseNothing) {
+  ASSERT_EQ(port_.OpenPort(1, 9600), 0);
+  const Bytes few{0x02, 0xF0, 'a', 'b'};
+  pty_.Send(few);
+  Bytes read;
+  std::uint8_t byte = 0;
+  while (port_.ReadByte(byte, 250) == 1) read.push_back(byte);
+  EXPECT_EQ(read, few);
+
+  Bytes many(300);
+  for (std::size_t i = 0; i < many.size(); ++i) many[i] = static_cast<std::uint8_t>(i * 11);
+  pty_.Send(many);
+  read.clear();
+  while (port_.ReadByte(byte, many.size() + 10 - read.size()) == 1) read.push_back(byte);
+  EXPECT_EQ(read, many);
+}
+
 // What the line took ahead from one device is never read from the next one it opens.
 TEST_F(PortTest, BytesTakenAheadStayWithTheirPort) {
   Pty other;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <span>
+#include <string>
 #include <vector>
 
 #include <sys/time.h>
 
 #include "event_pump.h"
+#include "port.h"
 #include "real_time_pump.h"
 #include "virtual_clock.h"
 
@@ -88,7 +92,7 @@ TEST(PumpWait, SleepsUntilTheTickThatEndsIt) {
 
 void Ignore(int) {}
 
-// The command line's pump: Ctrl-C must not wait for the end of a long sleep.
+// The command line's sleep: Ctrl-C must not wait for the end of a long one.
 TEST(SteadyPump, ACaughtSignalEndsTheSleep) {
   struct sigaction action {};
   struct sigaction old {};
@@ -100,14 +104,90 @@ TEST(SteadyPump, ACaughtSignalEndsTheSleep) {
   alarm.it_value.tv_usec = 5000;
   alarm.it_interval.tv_usec = 5000;
   setitimer(ITIMER_REAL, &alarm, nullptr);
-  SteadyPump pump;
-  const std::uint32_t deadline = pump.TickMs() + 60000;
-  pump.WaitUntil(deadline);
-  const std::uint32_t woke = pump.TickMs();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  SleepUntil(deadline);
+  const auto woke = std::chrono::steady_clock::now();
   const itimerval off{};
   setitimer(ITIMER_REAL, &off, nullptr);
   sigaction(SIGALRM, &old, nullptr);
-  EXPECT_GT(static_cast<std::int32_t>(deadline - woke), 0) << "woke before the deadline";
+  EXPECT_LT(woke, deadline) << "slept on to the deadline";
+}
+
+// With no events to run, a pause is owed rather than slept: the tick reads its end at
+// once, and it is slept off before the port is next used.
+TEST(SteadyPump, OwedPausesEndBeforeThePortIsUsedAgain) {
+  SteadyPump pump;
+  const std::uint32_t start = pump.TickMs();
+  PumpWait(pump, 5);
+  PumpWait(pump, 5);
+  const std::uint32_t owedUntil = pump.TickMs();
+  EXPECT_GE(owedUntil - start, 12u) << "each pause lasts more than asked";
+  pump.Settle();
+  EXPECT_GE(SteadyTickMs() - start, owedUntil - start);
+  EXPECT_GE(pump.TickMs() - start, owedUntil - start);
+}
+
+// A line and a pump that write down, in order, each use of the line and each time the
+// pump was told to settle its pauses.
+class UseLog {
+ public:
+  class Line : public SerialLine {
+   public:
+    explicit Line(UseLog& log) : log_(log) {}
+    int Open(int, int) override {
+      log_.entries.push_back("open");
+      open_ = true;
+      return 0;
+    }
+    void Close() override {
+      log_.entries.push_back("close");
+      open_ = false;
+    }
+    bool IsOpen() const override { return open_; }
+    void PurgeTransmit() override {}
+    bool Write(std::span<const std::uint8_t>) override {
+      log_.entries.push_back("write");
+      return true;
+    }
+    bool ReadByte(std::uint8_t&) override {
+      log_.entries.push_back("read");
+      return false;
+    }
+
+   private:
+    UseLog& log_;
+    bool open_ = false;
+  };
+  class Pump : public VirtualPump {
+   public:
+    Pump(VirtualClock& clock, UseLog& log) : VirtualPump(clock), log_(log) {}
+    void Settle() override { log_.entries.push_back("settle"); }
+
+   private:
+    UseLog& log_;
+  };
+
+  std::vector<std::string> entries;
+};
+
+TEST(PortSettle, EveryUseOfTheLineComesAfterThePausesOwedBeforeIt) {
+  VirtualClock clock;
+  UseLog log;
+  UseLog::Line line(log);
+  UseLog::Pump pump(clock, log);
+  Port port(line, pump);
+  port.OpenPort(1, 9600);
+  const std::uint8_t byte = 0x06;
+  port.WriteBytes(std::span(&byte, 1));
+  port.WriteByte(byte);
+  std::uint8_t read = 0;
+  port.ReadByte(read);
+  port.ClosePort();
+  port.ClosePort();
+  const std::vector<std::string> expected{
+      "settle", "close", "open", "settle", "write", "settle", "write",
+      "settle", "read",  "settle", "close", "close"};
+  EXPECT_EQ(log.entries, expected);
 }
 
 }  // namespace

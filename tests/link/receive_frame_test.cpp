@@ -81,6 +81,21 @@ TEST_F(ReceiveFrameTest, TheLargestFrameFitsAndALargerOneIsDropped) {
   EXPECT_EQ(link.ReceivePosition(), kReceiveIdle);
 }
 
+// Once the length byte is in, each read knows how much of the frame is still to come; the
+// check byte after the ETX is read on its own, and a length that has been passed tells nothing.
+TEST_F(ReceiveFrameTest, ReadsAnnounceTheRestOfTheFrame) {
+  line.Add(StatusFrame(kAck));
+  EXPECT_EQ(link.ReceiveFrame(), FrameReceipt::kReady);
+  EXPECT_EQ(line.announced, (std::vector<std::size_t>{1, 1, 6, 5, 4, 3, 2, 1}));
+
+  line.announced.clear();
+  Bytes shortLength = StatusFrame(kAck);
+  shortLength[1] = 4;
+  line.Add(shortLength);
+  link.ReceiveFrame();
+  EXPECT_EQ(line.announced, (std::vector<std::size_t>{1, 1, 2, 1, 1, 1, 1, 1}));
+}
+
 TEST_F(ReceiveFrameTest, SilenceReturnsAtOnce) {
   EXPECT_EQ(link.ReceiveFrame(), FrameReceipt::kNothing);
   EXPECT_EQ(line.reads, 1);

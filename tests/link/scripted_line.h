@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "serial_line.h"
@@ -28,8 +29,10 @@ class ScriptedLine : public SerialLine {
     written.insert(written.end(), bytes.begin(), bytes.end());
     return true;
   }
+  void ExpectBytes(std::size_t count) override { expected_ = count; }
   bool ReadByte(std::uint8_t& byte) override {
     ++reads;
+    announced.push_back(std::exchange(expected_, 1));
     std::optional<std::uint8_t> next;
     if (!script.empty()) {
       next = script.front();
@@ -49,8 +52,11 @@ class ScriptedLine : public SerialLine {
   std::deque<std::optional<std::uint8_t>> script;
   std::vector<std::uint8_t> written;
   int reads = 0;
+  // For each read, the bytes it was told were coming back to back (1: nothing told).
+  std::vector<std::size_t> announced;
 
  private:
+  std::size_t expected_ = 1;
   VirtualClock& clock_;
   int baud_ = 9600;
   bool open_ = false;
