@@ -20,19 +20,13 @@ last_wall=$SECONDS
 last_cpu=0
 times_file=$(mktemp)
 clang_build=""
-fuzzing=""
-# Stops a background step started with setsid, with every process it started.
-stop_group() {
-  if [[ -n "$1" ]]; then
-    kill -- -"$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-  fi
-}
 cleanup() {
   rm -f "$times_file"
-  # On a failure of GCC's tests the clang build stops; on any failure the fuzzers do.
-  stop_group "$clang_build"
-  stop_group "$fuzzing"
+  # On a failure of GCC's tests the clang build stops with every compiler it started.
+  if [[ -n "$clang_build" ]]; then
+    kill -- -"$clang_build" 2>/dev/null || true
+    wait "$clang_build" 2>/dev/null || true
+  fi
 }
 trap cleanup EXIT
 took() {
@@ -98,18 +92,8 @@ suppressions="$PWD/scripts/sanitizers"
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# The fuzzers take the cores the tests leave while they wait on pseudo-terminals; they yield
-# to the tests (nice), and each still fuzzes for its full time.
-fuzz_log=build-clang/fuzz.log
-LMK_FUZZ_BUILD="$PWD/build-clang" LMK_FUZZ_JOBS="$jobs" setsid nice -n 15 ./scripts/fuzz.sh 10 >"$fuzz_log" 2>&1 &
-fuzzing=$!
-tests_ok=true
-ctest --test-dir build-clang --output-on-failure -j"$test_jobs" || tests_ok=false
-took "clang tests, the fuzzers beside"
-fuzz_ok=true
-wait "$fuzzing" || fuzz_ok=false
-fuzzing=""
-cat "$fuzz_log"
-took "the rest of the fuzzing"
-$tests_ok || { echo "test.sh: clang tests failed" >&2; exit 1; }
-$fuzz_ok || { echo "test.sh: fuzzing found a fault" >&2; exit 1; }
+ctest --test-dir build-clang --output-on-failure -j"$test_jobs"
+took "clang tests"
+# Alone: beside the tests the fuzzers would make half the executions in their time.
+LMK_FUZZ_BUILD="$PWD/build-clang" LMK_FUZZ_JOBS="$jobs" ./scripts/fuzz.sh 10
+took "fuzzing"
