@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 
 namespace lmk {
 
@@ -21,6 +23,9 @@ class EventPump {
   // Called before the port is next touched: a pump that has let a pause run on sleeps
   // off what is left of it here.
   virtual void Settle() {}
+  // Before a read: the end of a pause still owed, which the line then keeps instead of the
+  // pump (SerialLine::HoldReadUntil); none from a pump that sleeps its pauses.
+  virtual std::optional<std::chrono::steady_clock::time_point> HandOverPause() { return {}; }
 };
 
 // The program's only pause: keeps events flowing until the tick has moved on by more

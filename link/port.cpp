@@ -47,7 +47,7 @@ PortWrite Port::WriteByte(std::uint8_t byte) {
 
 ByteRead Port::ReadByte(std::uint8_t& byte, std::size_t coming) {
   if (!line_.IsOpen()) return kNoByte;
-  pump_.Settle();
+  if (const auto pauseEnd = pump_.HandOverPause()) line_.HoldReadUntil(*pauseEnd);
   if (coming > 1) line_.ExpectBytes(coming);
   return line_.ReadByte(byte) ? kByteRead : kNoByte;
 }

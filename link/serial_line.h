@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "baud_rates.h"
 #include "port_failure.h"
+#include "real_time_pump.h"
 
 namespace lmk {
 
@@ -36,6 +38,12 @@ class SerialLine {
   // per burst the driver hands over; the read timeout stays what it is. Holds for that
   // one read.
   virtual void ExpectBytes(std::size_t count) { static_cast<void>(count); }
+  // A pause runs on until `when`: the next ReadByte takes no byte before then, and its read
+  // timeout counts from then. A line that can wait for bytes meanwhile does, so that the
+  // pause and the first bytes after it cost one wake-up; this one sleeps the pause off.
+  virtual void HoldReadUntil(std::chrono::steady_clock::time_point when) {
+    while (std::chrono::steady_clock::now() < when) SleepUntil(when);
+  }
 };
 
 }  // namespace lmk

@@ -27,6 +27,9 @@ class TracedLine : public SerialLine {
   bool Write(std::span<const std::uint8_t> bytes) override;
   bool ReadByte(std::uint8_t& byte) override;
   void ExpectBytes(std::size_t count) override { line_.ExpectBytes(count); }
+  void HoldReadUntil(std::chrono::steady_clock::time_point when) override {
+    line_.HoldReadUntil(when);
+  }
 
  private:
   SerialLine& line_;

@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace lmk {
 
@@ -40,6 +41,12 @@ std::uint32_t SteadyPump::TickMs() {
 void SteadyPump::WaitUntil(std::uint32_t tick) {
   owed_ = std::max(owed_, SteadyTimeOfTick(tick));
   ProcessEvents();
+}
+
+std::optional<steady_clock::time_point> SteadyPump::HandOverPause() {
+  const steady_clock::time_point owed = std::exchange(owed_, {});
+  if (owed <= steady_clock::now()) return {};
+  return owed;
 }
 
 void SteadyPump::Settle() {

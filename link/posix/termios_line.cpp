@@ -115,6 +115,11 @@ Clock::duration WireTime(std::size_t count, int baud) {
                                   baud);
 }
 
+// Sleeps until `when`, a signal notwithstanding; at once when it has passed.
+void SleepOff(Clock::time_point when) {
+  while (Clock::now() < when) SleepUntil(when);
+}
+
 // A poll that returns later than this slept until bytes came; sooner, they were waiting.
 constexpr auto kPollSlept = std::chrono::microseconds(100);
 
@@ -244,17 +249,20 @@ void TermiosLine::AwaitExpected(std::size_t expected, Clock::time_point deadline
   if (crossed > Clock::now()) SleepUntil(crossed);
 }
 
-void TermiosLine::NoteCrossing(std::size_t count, bool waited) {
-  const Clock::time_point now = Clock::now();
-  crossed_ = waited ? now : std::min(now, crossed_ + WireTime(count, baud_));
+void TermiosLine::NoteCrossing(std::size_t count, std::optional<Clock::time_point> woke) {
+  crossed_ = woke ? *woke : std::min(Clock::now(), crossed_ + WireTime(count, baud_));
 }
 
 bool TermiosLine::ReadByte(std::uint8_t& byte) {
   const std::size_t expected = std::exchange(expected_, 0);
+  const Clock::time_point held = std::exchange(heldUntil_, {});
   if (!IsOpen()) return false;
-  if (readAhead_.Take(byte)) return true;
+  if (readAhead_.Take(byte)) {
+    SleepOff(held);
+    return true;
+  }
   const Clock::time_point deadline =
-      Clock::now() + std::chrono::milliseconds(ReadTimeoutMs(baud_));
+      std::max(Clock::now(), held) + std::chrono::milliseconds(ReadTimeoutMs(baud_));
   // The driver hands a frame over in bursts of a few bytes: one wake-up for its rest, not
   // one for each burst.
   AwaitExpected(expected, deadline);
@@ -262,10 +270,14 @@ bool TermiosLine::ReadByte(std::uint8_t& byte) {
     const Clock::time_point polled = Clock::now();
     const short events = PollUntil(tty_.fd(), POLLIN, deadline);
     if (events == 0) return false;
+    const Clock::time_point woke = Clock::now();
+    // Bytes that came during a pause wait for its end.
+    SleepOff(held);
     const std::span<std::uint8_t> room = readAhead_.Room();
     const ssize_t got = ::read(tty_.fd(), room.data(), room.size());
     if (got > 0) {
-      NoteCrossing(static_cast<std::size_t>(got), Clock::now() - polled > kPollSlept);
+      NoteCrossing(static_cast<std::size_t>(got),
+                   woke - polled > kPollSlept ? std::optional(woke) : std::nullopt);
       lastReadFull_ = static_cast<std::size_t>(got) == room.size();
       readAhead_.Filled(static_cast<std::size_t>(got));
       return readAhead_.Take(byte);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -50,6 +51,7 @@ class TermiosLine : public SerialLine {
   // there are none.
   bool ReadByte(std::uint8_t& byte) override;
   void ExpectBytes(std::size_t count) override { expected_ = count; }
+  void HoldReadUntil(std::chrono::steady_clock::time_point when) override { heldUntil_ = when; }
 
  private:
   // An open tty: on release its exclusive mode is cleared and the descriptor, with its
@@ -79,9 +81,9 @@ class TermiosLine : public SerialLine {
   // have crossed since the last read.
   void AwaitExpected(std::size_t expected, std::chrono::steady_clock::time_point deadline) const;
   // Notes what a read() that took `count` bytes tells of when they crossed: bytes that woke
-  // a poll have just come; bytes that were waiting came no later than now, nor later than
-  // their wire time after the ones before them.
-  void NoteCrossing(std::size_t count, bool waited);
+  // a poll came when it `woke`; bytes that were waiting came no later than now, nor later
+  // than their wire time after the ones before them.
+  void NoteCrossing(std::size_t count, std::optional<std::chrono::steady_clock::time_point> woke);
 
   std::filesystem::path folder_;
   std::filesystem::path device_;  // empty: the port's device in folder_
@@ -91,6 +93,7 @@ class TermiosLine : public SerialLine {
   // Belongs to the open device: emptied whenever the line opens or closes.
   ReadAhead readAhead_;
   std::size_t expected_ = 0;  // for the next ReadByte only
+  std::chrono::steady_clock::time_point heldUntil_{};  // likewise
   // By when the last byte taken from the driver had crossed, as near as is known; whether
   // the last read() took as many as there was room for (the driver may hold more).
   std::chrono::steady_clock::time_point crossed_{};

@@ -287,6 +287,25 @@ TEST_F(PortTest, AnnouncedBytesThatNeverComeLoseNothing) {
   EXPECT_EQ(read, many);
 }
 
+// A pause owed before a read holds the bytes that come meanwhile until it ends, and the read
+// timeout counts from its end: a silent line still waits that long after it.
+TEST_F(PortTest, BytesThatComeDuringAPauseWaitForItsEnd) {
+  ASSERT_EQ(port_.OpenPort(1, 115200), 0);
+  const std::uint32_t start = pump_.TickMs();
+  PumpWait(pump_, 40);
+  const std::uint32_t pauseEnd = pump_.TickMs();
+  pty_.Send({0x06});
+  std::uint8_t byte = 0;
+  ASSERT_EQ(port_.ReadByte(byte), kByteRead);
+  EXPECT_EQ(byte, 0x06);
+  EXPECT_GE(SteadyTickMs() - start, pauseEnd - start);
+
+  PumpWait(pump_, 40);
+  const std::uint32_t silentFrom = pump_.TickMs();
+  EXPECT_EQ(port_.ReadByte(byte), kNoByte);
+  EXPECT_GE(SteadyTickMs() - silentFrom, ReadTimeoutMs(115200));
+}
+
 // What the line took ahead from one device is never read from the next one it opens.
 TEST_F(PortTest, BytesTakenAheadStayWithTheirPort) {
   Pty other;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -162,6 +163,10 @@ class UseLog {
    public:
     Pump(VirtualClock& clock, UseLog& log) : VirtualPump(clock), log_(log) {}
     void Settle() override { log_.entries.push_back("settle"); }
+    std::optional<std::chrono::steady_clock::time_point> HandOverPause() override {
+      log_.entries.push_back("hand over");
+      return {};
+    }
 
    private:
     UseLog& log_;
@@ -170,6 +175,7 @@ class UseLog {
   std::vector<std::string> entries;
 };
 
+// A read takes the pause over from the pump (SerialLine::HoldReadUntil).
 TEST(PortSettle, EveryUseOfTheLineComesAfterThePausesOwedBeforeIt) {
   VirtualClock clock;
   UseLog log;
@@ -185,8 +191,8 @@ TEST(PortSettle, EveryUseOfTheLineComesAfterThePausesOwedBeforeIt) {
   port.ClosePort();
   port.ClosePort();
   const std::vector<std::string> expected{
-      "settle", "close", "open", "settle", "write", "settle", "write",
-      "settle", "read",  "settle", "close", "close"};
+      "settle",    "close", "open",   "settle", "write", "settle",
+      "write",     "hand over", "read", "settle", "close", "close"};
   EXPECT_EQ(log.entries, expected);
 }
 
