@@ -68,6 +68,8 @@ void Write(const std::filesystem::path& path, const std::string& bytes) {
 double TickWaitsMs(test::SteadyPump& pump, int count) {
   const auto start = Clock::now();
   for (int i = 0; i < count; ++i) PumpWait(pump, 0);
+  // The pump owes its pauses until the port is next used: the floor sleeps them off too.
+  pump.Settle();
   return Ms(start);
 }
 

@@ -90,6 +90,8 @@ double MandatedPauseSeconds(int records) {
   lmk::test::SteadyPump pump;
   const auto start = Clock::now();
   for (int i = 0; i < 2 * records; ++i) lmk::PumpWait(pump, 0);
+  // The pump owes its pauses until the port is next used: the floor sleeps them off too.
+  pump.Settle();
   return Seconds(Clock::now() - start);
 }
 
