@@ -13,6 +13,8 @@ std::uint32_t SteadyTickMs();
 std::chrono::steady_clock::time_point SteadyTimeOfTick(std::uint32_t tick);
 // Sleeps until `when`, or until a caught signal comes first.
 void SleepUntil(std::chrono::steady_clock::time_point when);
+// Sleeps until `when`, a caught signal notwithstanding; at once when it has passed.
+void SleepOff(std::chrono::steady_clock::time_point when);
 
 // Real time without a window: the steady clock's tick, and pauses that sleep. With no
 // events to run, nothing can tell a pause from the next one until the port is touched:

@@ -41,9 +41,7 @@ class SerialLine {
   // A pause runs on until `when`: the next ReadByte takes no byte before then, and its read
   // timeout counts from then. A line that can wait for bytes meanwhile does, so that the
   // pause and the first bytes after it cost one wake-up; this one sleeps the pause off.
-  virtual void HoldReadUntil(std::chrono::steady_clock::time_point when) {
-    while (std::chrono::steady_clock::now() < when) SleepUntil(when);
-  }
+  virtual void HoldReadUntil(std::chrono::steady_clock::time_point when) { SleepOff(when); }
 };
 
 }  // namespace lmk

@@ -32,6 +32,10 @@ void SleepUntil(steady_clock::time_point when) {
   ::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
 }
 
+void SleepOff(steady_clock::time_point when) {
+  while (steady_clock::now() < when) SleepUntil(when);
+}
+
 std::uint32_t SteadyPump::TickMs() {
   const steady_clock::time_point now = steady_clock::now();
   const auto at = std::max(now, owed_).time_since_epoch();

@@ -115,11 +115,6 @@ Clock::duration WireTime(std::size_t count, int baud) {
                                   baud);
 }
 
-// Sleeps until `when`, a signal notwithstanding; at once when it has passed.
-void SleepOff(Clock::time_point when) {
-  while (Clock::now() < when) SleepUntil(when);
-}
-
 // A poll that returns later than this slept until bytes came; sooner, they were waiting.
 constexpr auto kPollSlept = std::chrono::microseconds(100);
 
