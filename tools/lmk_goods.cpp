@@ -85,9 +85,10 @@ struct GoodsJob {
 };
 
 // The feature, one call per action, on the terminal's session.
-Outcome LoadGoods(Session& session, const GoodsJob& job, JsonObject& done) {
+Outcome LoadGoods(Session& session, const GoodsJob& job, JsonObject& done, bool& fileFault) {
   const std::uint64_t last = job.ranged ? job.range.last : kToEndOfFile;
   const LoadResult result = LoadGoodsFile(session, job.file, job.range.first, last);
+  fileFault = result.fileFault;
   done.Add("file", job.file.string())
       .Add("sent", static_cast<std::int64_t>(result.sent))
       .Add("faulty", static_cast<std::int64_t>(result.faulty))
@@ -215,8 +216,9 @@ int RunOn(const GoodsJob& job, ToolOutput& output, const PortPlace& place, const
   session.link.DrainLine();
   Outcome outcome;
   JsonObject done;
+  bool fileFault = false;
   if (job.action == "load") {
-    outcome = LoadGoods(session, job, done);
+    outcome = LoadGoods(session, job, done, fileFault);
   } else if (job.action == "unload") {
     outcome = UnloadGoodsFile(session, job, done);
   } else if (job.action == "clear") {
@@ -231,7 +233,9 @@ int RunOn(const GoodsJob& job, ToolOutput& output, const PortPlace& place, const
     }
   }
   if (!(job.quiet && outcome.ok())) Tell(session.talk, outcome);
-  return terminal.Finish(json, outcome, terminal.ExitStatusOf(outcome.code), done);
+  int status = terminal.ExitStatusOf(outcome.code);
+  if (fileFault && status == kExitEntryFailed) status = kExitFileError;
+  return terminal.Finish(json, outcome, status, done);
 }
 
 int Run(const std::vector<std::string>& arguments) {

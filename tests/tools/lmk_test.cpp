@@ -35,6 +35,8 @@ class LmkFailure : public ::testing::TestWithParam<LmkFailureCase> {
     WriteFile(folder.path() / "rate.cfg", kRateFile);
     WriteFile(folder.path() / "00120045.lmk", JournalHeader() + Lines(GoldenRecords()));
     WriteFile(folder.path() / "g.tov", "");
+    WriteFile(folder.path() / "bad.tov", std::string(80, '7'));
+    WriteFile(folder.path() / "bad.spr", "a;b;c\n");
     std::filesystem::create_symlink("nowhere", folder.path() / "ports" / "com3");
     WriteFile(folder.path() / "ports" / "com4", "");
     unsetenv("LMK_PASSWORD");
@@ -159,6 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "lmk: на нескольких ЛМК вопросы не задаются: чтобы выполнить, укажите --yes\n"},
         LmkFailureCase{"LoadOfAMissingFile", {"goods", "load", "none.tov", "--port", "1", "--password", "1234", "--yes"}, 3,
                 "lmk: Файл не прочитан: none.tov: нет такого файла или папки\n"},
+        LmkFailureCase{"LoadOfAFaultyTov", {"goods", "load", "bad.tov", "--port", "1", "--password", "1234", "--yes"}, 3,
+                "lmk: Ошибка формата файла БД (bad.tov)\nЗапись: 1, позиция: 80 \nlmk: Операция не выполнена\n"},
+        LmkFailureCase{"LoadOfAFaultySpr", {"goods", "load", "bad.spr", "--port", "1", "--password", "1234", "--yes"}, 3,
+                "lmk: Недопустимые данные в файла БД (bad.spr)\nЗапись: 1\nlmk: Операция не выполнена\n"},
         LmkFailureCase{"FindNothing", {"goods", "find", "--number", "5", "--port", "1", "--password", "1234"}, 2,
                 "lmk: Не выполнено (неверные данные, недопустимое состояние ЛМК или нет запрошенных данных)\n"},
         LmkFailureCase{"LoadOntoAPortThatFails", {"goods", "load", "g.tov", "--port", "3", "--password", "1", "--yes"}, 6,
