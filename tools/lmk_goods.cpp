@@ -209,7 +209,7 @@ int RunOn(const GoodsJob& job, ToolOutput& output, const PortPlace& place, const
           trace::TraceFile* trace) {
   SessionTerminal terminal(place, job.baud, kLmk, job.yes, alone, trace, !job.quiet);
   ToolOutput* json = job.json ? &output : nullptr;
-  if (!terminal.Connect(password) || !terminal.OpenPort()) return terminal.Finish(json, std::nullopt, kExitNoConnection);
+  if (!terminal.Connect(password) || !terminal.OpenPort()) return terminal.Finish(json, std::nullopt, terminal.NoConnectionStatus());
   Session& session = terminal.session();
   PortGuard guard(session.port);
   // A late reply of an earlier exchange must not pair with this operation's first request.

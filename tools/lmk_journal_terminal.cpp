@@ -120,6 +120,9 @@ std::optional<JournalJob> ParseJob(const std::vector<std::string>& arguments, st
     else if (job.range && job.receipt) error = "--range и --receipt вместе не указываются";
     else if (job.output && job.receipt) error = "чек выгружается в файл с его номером: --output не для --receipt";
     else if (job.range && !ParseRecordRange(*job.range)) error = "--range: нужно N-M";
+    else if (job.receipt && !ParseReceiptNumber(*job.receipt)) {
+      error = (unload ? "--receipt" : "find-receipt") + std::string(": нужен номер чека от 1 до 99999");
+    }
     else if (parsed->Flag("--yes") && job.action == "find-receipt") error = "--yes - не для find-receipt";
   }
   if (!error.empty()) return std::nullopt;
@@ -149,7 +152,7 @@ int RunOn(const JournalJob& job, ToolOutput& output, const PortPlace& place, con
           bool alone, trace::TraceFile* trace) {
   SessionTerminal terminal(place, job.baud, kLmk, job.yes, alone, trace, !job.quiet);
   ToolOutput* json = job.json ? &output : nullptr;
-  if (!terminal.Connect(password) || !terminal.OpenPort()) return terminal.Finish(json, std::nullopt, kExitNoConnection);
+  if (!terminal.Connect(password) || !terminal.OpenPort()) return terminal.Finish(json, std::nullopt, terminal.NoConnectionStatus());
   Session& session = terminal.session();
   PortGuard guard(session.port);
   session.link.DrainLine();

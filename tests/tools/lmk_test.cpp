@@ -4,6 +4,7 @@
 
 #include "interrupted_tool.h"
 #include "journal_fixtures.h"
+#include "pseudo_terminal.h"
 #include "simulator_process.h"
 #include "temp_dir.h"
 #include "tool_run.h"
@@ -183,10 +184,46 @@ INSTANTIATE_TEST_SUITE_P(
                 64, LmkUsage("journal", "--range и --receipt вместе не указываются")},
         LmkFailureCase{"FindWithoutAReceipt", {"journal", "find-receipt", "--port", "1", "--password", "1"}, 64,
                 LmkUsage("journal", "find-receipt: нужен номер чека R")},
+        LmkFailureCase{"FindAReceiptThatIsNoNumber", {"journal", "find-receipt", "12a", "--port", "1", "--password", "1"},
+                64, LmkUsage("journal", "find-receipt: нужен номер чека от 1 до 99999")},
+        LmkFailureCase{"UnloadReceiptZero", {"journal", "unload", "--receipt", "0", "--port", "1", "--password", "1"}, 64,
+                LmkUsage("journal", "--receipt: нужен номер чека от 1 до 99999")},
+        LmkFailureCase{"UnloadReceiptOfSixDigits", {"journal", "unload", "--receipt", "123456", "--port", "1", "--password", "1"},
+                64, LmkUsage("journal", "--receipt: нужен номер чека от 1 до 99999")},
         LmkFailureCase{"OutputIntoAMissingFolder",
                 {"journal", "unload", "--output", "no/j.lmk", "--port", "1", "--password", "1234"}, 3,
                 "lmk: Файл не записан: no/j.lmk: нет папки no\n"}),
     ParamName<LmkFailureCase>);
+
+// Ctrl-C while the terminal has yet to answer the identification interrupts the command,
+// whatever the cut wait made of the silence. Com 2 is a terminal that never answers.
+TEST(LmkInterrupted, WhileConnecting) {
+  unsetenv("LMK_PASSWORD");
+  TempDir folder;
+  PseudoTerminal silent;
+  std::filesystem::create_directory(folder.path() / "ports");
+  std::filesystem::create_symlink(silent.slave(), folder.path() / "ports" / "com2");
+  WriteFile(folder.path() / "g.tov", "");
+  WriteFile(folder.path() / "rate.cfg", kRateFile);
+  const std::vector<std::string> line{"--port", "2", "--password", "1234"};
+  const struct {
+    std::filesystem::path program;
+    std::vector<std::string> words;
+    std::string err;
+  } commands[] = {
+      {LMK_TOOL, {"goods", "load", "g.tov", "--yes"}, "lmk: Операция прервана\n"},
+      {LMK_TOOL, {"journal", "unload"}, "lmk: Операция прервана\n"},
+      {LMK_TOOL, {"config", "compare", "rate.cfg"}, "lmk: Операция прервана\n"},
+      {LMK_CONFIG_TOOL, {"compare", "rate.cfg", "--baud", "9600"}, "lmk-config: Операция прервана\n"},
+  };
+  for (const auto& c : commands) {
+    std::vector<std::string> arguments = c.words;
+    arguments.insert(arguments.end(), line.begin(), line.end());
+    const ToolRun run = RunToolInterrupted(c.program, arguments, folder.path());
+    EXPECT_EQ(run.status, 5) << c.words[0];
+    EXPECT_EQ(run.err, c.err) << c.words[0];
+  }
+}
 
 }  // namespace
 }  // namespace lmk::test
