@@ -44,7 +44,7 @@ bool SessionTerminal::Connect(const std::string& password) {
   PortGuard guard(session_.port);
   ResultCode result = UnlessThrown([&] { return Identify(session_, password).result; }, kInternalError);
   // Ctrl-C cut the wait short: whatever the cut wait made of it, the connection was interrupted.
-  if (session_.AbortFlag == 1) result = kAborted;
+  if (result != kOk && session_.AbortFlag == 1) result = kAborted;
   connection_ = result;
   if (result == kAborted) Say(TerminalText(*ResultMessage(result)));
   if (IsExchangeFailure(result)) Say(TerminalText(*ResultMessage(result)));
