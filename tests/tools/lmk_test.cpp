@@ -195,6 +195,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "lmk: Файл не записан: no/j.lmk: нет папки no\n"}),
     ParamName<LmkFailureCase>);
 
+// A journal's own name comes from the terminal, so its file is tried only then: one that
+// cannot be made is a file failure, told with the system's reason.
+TEST(LmkJournalUnload, IntoAFolderThatIsAFile) {
+  unsetenv("LMK_PASSWORD");
+  TempDir folder;
+  SimulatorProcess terminal(folder.path(), 1);
+  WriteFile(folder.path() / "el_gurnal", "");
+  const ToolRun run = RunTool(LMK_TOOL, {"journal", "unload", "--port", "1", "--password", "1234"}, folder.path());
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err,
+            "lmk: Не могу создать файл ЭЖ (el_gurnal/00120045.lmk)\n"
+            "lmk: Файл не записан: el_gurnal/00120045.lmk: часть пути - не папка\n"
+            "lmk: Операция не выполнена\n");
+  EXPECT_EQ(ReadFile(folder.path() / "el_gurnal"), "");
+}
+
 // Ctrl-C while the terminal has yet to answer the identification interrupts the command,
 // whatever the cut wait made of the silence. Com 2 is a terminal that never answers.
 TEST(LmkInterrupted, WhileConnecting) {
