@@ -1,6 +1,8 @@
 // lmk goods: the goods base of group 10 from a shell, on one terminal or several at once.
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -140,6 +142,14 @@ std::string RecordLine(const std::string& number, const GoodsRecord& record) {
 
 bool NeedsAnswers(const GoodsJob& job) { return job.action != "find"; }
 
+// The loader takes its extension in any case: files from older systems are PRICE.TOV.
+bool IsGoodsFile(const std::filesystem::path& file) {
+  std::string extension = file.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".tov" || extension == ".spr";
+}
+
 std::optional<GoodsJob> ParseJob(const std::vector<std::string>& arguments, std::string& error) {
   std::set<std::string> options = kPortOptionNames;
   options.insert({"--device", "--range", "--code", "--number", "--trace"});
@@ -160,7 +170,7 @@ std::optional<GoodsJob> ParseJob(const std::vector<std::string>& arguments, std:
   else if ((parsed->Option("--code") || parsed->Option("--number")) && job.action != "find") error = "--code и --number - только для find";
   if (!error.empty()) return std::nullopt;
   if (withFile) job.file = words[1];
-  if (job.action == "load" && job.file.extension() != ".tov" && job.file.extension() != ".spr") {
+  if (job.action == "load" && !IsGoodsFile(job.file)) {
     error = "load: нужен файл .tov или .spr";
     return std::nullopt;
   }
