@@ -122,7 +122,7 @@ std::optional<JournalJob> ParseJob(const std::vector<std::string>& arguments, st
     else if (parsed->Option("--receipt") && !unload) error = "--receipt - только для unload";
     else if (job.range && job.receipt) error = "--range и --receipt вместе не указываются";
     else if (job.output && job.receipt) error = "чек выгружается в файл с его номером: --output не для --receipt";
-    else if (job.range && !ParseRecordRange(*job.range)) error = "--range: нужно N-M";
+    else if (job.range && !ParseRecordRange(*job.range)) error = "--range: нужно N-M, 1 <= N <= M <= 999999";
     else if (job.receipt && !ParseReceiptNumber(*job.receipt)) {
       error = (unload ? "--receipt" : "find-receipt") + std::string(": нужен номер чека от 1 до 99999");
     }

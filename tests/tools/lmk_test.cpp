@@ -184,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                 64, LmkUsage("journal", "--range и --receipt вместе не указываются")},
         LmkFailureCase{"FindWithoutAReceipt", {"journal", "find-receipt", "--port", "1", "--password", "1"}, 64,
                 LmkUsage("journal", "find-receipt: нужен номер чека R")},
+        LmkFailureCase{"UnloadRangeBackwards", {"journal", "unload", "--range", "20-10", "--port", "1", "--password", "1"},
+                64, LmkUsage("journal", "--range: нужно N-M, 1 <= N <= M <= 999999")},
         LmkFailureCase{"FindAReceiptThatIsNoNumber", {"journal", "find-receipt", "12a", "--port", "1", "--password", "1"},
                 64, LmkUsage("journal", "find-receipt: нужен номер чека от 1 до 99999")},
         LmkFailureCase{"UnloadReceiptZero", {"journal", "unload", "--receipt", "0", "--port", "1", "--password", "1"}, 64,
