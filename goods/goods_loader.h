@@ -20,6 +20,7 @@ struct LoadResult {
   std::uint64_t sent = 0;    // records the terminal took
   std::uint64_t faulty = 0;  // live records left out because their fields are not valid
   bool cleared = false;      // the terminal's base was cleared first, as the file asked
+  bool fileFault = false;    // it ended because the file did not read or is not a goods file
 };
 
 // Loads records (".tov") or lines (".spr") first..last of the file at `path`: a check pass,

@@ -94,6 +94,7 @@ void LoadSession::KeepAlive(std::uint64_t number) {
 }
 
 ResultCode LoadSession::Fail(const std::string& message) {
+  result_.fileFault = true;
   reader_.Close();
   session_.talk.ShowMessage(message);
   SendEndOfLoad(session_, false);

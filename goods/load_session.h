@@ -45,7 +45,8 @@ class LoadSession {
   void ShowRecord(std::uint64_t number);
   // Keeps the front end alive during a long check pass.
   void KeepAlive(std::uint64_t number);
-  // Shows `message` and sends the end-of-load record without confirmation: kNotDone.
+  // The file is faulty: shows `message` and sends the end-of-load record without
+  // confirmation: kNotDone.
   ResultCode Fail(const std::string& message);
   // The bad-file message with the name between "\r(" and ")".
   ResultCode FailWithName(std::string_view prefix, std::string_view suffix = {});

@@ -89,6 +89,7 @@ Reading WriteJournal(Session& session, JournalWriter& writer, const JournalInfo&
 JournalUnload NotDone(Session& session, JournalUnload unload) {
   session.talk.ShowMessage(CannotCreateJournalFile(unload.file));
   unload.outcome = kNotDone;
+  unload.fileFault = true;
   return unload;
 }
 
@@ -129,6 +130,7 @@ JournalUnload UnloadRecords(Session& session, JournalClock& clock, const Journal
   if (reading.lineLost || !closed) {
     session.talk.ShowMessage(CannotCreateJournalFile(file));
     unload.outcome = reading.code == kOk ? kNotDone : reading.code;
+    unload.fileFault = true;
     return unload;
   }
   unload.outcome = reading.code;

@@ -19,6 +19,7 @@ struct JournalUnload {
   std::filesystem::path file;
   int recordsWritten = 0;   // record lines under the header, the end line not counted
   bool endReached = false;  // the terminal's end record came and closes the file
+  bool fileFault = false;   // the file could not be created or written
 };
 
 // Records range.first..range.last of the journal into `file`: header lines 1-5, then one

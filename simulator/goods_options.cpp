@@ -1,6 +1,11 @@
 #include "goods_options.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 
@@ -73,6 +78,11 @@ void ApplyGoodsOptions(const GoodsOptions& goods, Terminal& terminal) {
   base.capacity = goods.capacity;
   if (!goods.preload.empty() && !PreloadGoods(base, goods.preload)) {
     throw std::runtime_error("cannot read " + goods.preload.string());
+  }
+  if (!goods.dump.empty()) {
+    const int fd = ::open(goods.dump.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::runtime_error("cannot write " + goods.dump.string() + ": " + std::strerror(errno));
+    ::close(fd);
   }
   for (const auto& armed : goods.faults) base.Arm(armed.command, armed.nth, armed.fault);
   if (goods.latencyMs) {

@@ -32,7 +32,8 @@ struct GoodsOptions {
 // a bad value.
 bool ParseGoodsOption(const std::string& option, const std::string& value, GoodsOptions& goods);
 // Applies them to the terminal before serving; throws std::runtime_error when the preload
-// file cannot be read.
+// file cannot be read or the dump file cannot be written, so that a session is not served
+// for a dump that is lost at its end.
 void ApplyGoodsOptions(const GoodsOptions& goods, Terminal& terminal);
 // Writes the dump file if asked for; false when that failed.
 bool FinishGoods(const GoodsOptions& goods, Terminal& terminal);

@@ -39,7 +39,9 @@ int Run(const lmk::sim::ServerOptions& options) {
   if (recorder) server.SetTrace(&*recorder);
   std::cout << "ready " << server.slavePath() << std::endl;
   server.Serve(terminal, stop);
-  return lmk::sim::FinishGoods(options.goods, terminal) ? 0 : 1;
+  if (lmk::sim::FinishGoods(options.goods, terminal)) return 0;
+  std::cerr << "lmk-simulator: cannot write " << options.goods.dump.string() << '\n';
+  return 1;
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ int CopyOn(const Job& job, ToolOutput& output, const PortPlace& place, const std
            const std::string& password, bool alone, trace::TraceFile* trace) {
   SessionTerminal terminal(place, job.baud, program, job.yes, alone, trace, !job.quiet);
   ToolOutput* json = job.json ? &output : nullptr;
-  if (!terminal.Connect(password) || !terminal.OpenPort()) return terminal.Finish(json, std::nullopt, kExitNoConnection);
+  if (!terminal.Connect(password) || !terminal.OpenPort()) return terminal.Finish(json, std::nullopt, terminal.NoConnectionStatus());
   Session& session = terminal.session();
   PortGuard guard(session.port);
   ConsoleDifferenceView lines(alone ? std::string() : PlaceName(place) + ": ");

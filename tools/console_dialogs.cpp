@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "cp1251.h"
+#include "standard_streams.h"
 #include "table_groups.h"
 #include "terminal_input.h"
 #include "terminal_progress.h"
@@ -63,8 +64,7 @@ void ConsoleDifferenceView::ShowDifferences(const std::vector<ConfigDifference>&
             QuotedValue(d.inFile) + ", terminal " + QuotedValue(d.inTerminal) + "\n";
   }
   EraseProgressBar();
-  std::fputs(text.c_str(), stdout);
-  std::fflush(stdout);
+  PrintOut(text);
 }
 
 }  // namespace lmk::tools

@@ -16,6 +16,7 @@
 #include "report_texts.h"
 #include "result_messages.h"
 #include "shift_files.h"
+#include "standard_streams.h"
 #include "summary_join.h"
 #include "terminal_progress.h"
 #include "terminal_text.h"
@@ -53,7 +54,7 @@ int Finish(const JournalFileCommand& names, const Outcome& outcome, const std::f
   if (!outcome.message.empty()) PrintMessage(names.messages, MessageOf(outcome.message));
   if (outcome.code == kOk) {
     EraseProgressBar();
-    std::printf("%s\n", written.c_str());
+    PrintOut(written.string() + "\n");
     return 0;
   }
   const auto text = ResultMessage(outcome.code);

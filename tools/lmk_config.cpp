@@ -8,6 +8,7 @@
 #include "lmk_help.h"
 #include "lmk_version.h"
 #include "port_options.h"
+#include "standard_streams.h"
 #include "stop_signals.h"
 #include "tool_arguments.h"
 
@@ -64,12 +65,12 @@ FILE - текст UTF-8: заголовок на группу, строка на
 
 int Run(const std::vector<std::string>& arguments) {
   if (AsksForHelp(arguments)) {
-    std::fputs(Help().c_str(), stdout);
+    PrintOut(Help());
     return kExitDone;
   }
   if (arguments.empty()) return UsageError(kProgram, "не указана команда");
   if (arguments[0] == "--version") {
-    std::printf("lmk-config %s\n", kVersion);
+    PrintOut(std::string("lmk-config ") + kVersion + "\n");
     return kExitDone;
   }
   return RunConfigCommand({kProgram, kProgram}, arguments, false);
@@ -79,6 +80,8 @@ int Run(const std::vector<std::string>& arguments) {
 }  // namespace lmk::tools
 
 int main(int argc, char** argv) {
+  lmk::tools::KeepStandardDescriptors();
   lmk::tools::CatchStopSignals();
-  return lmk::tools::Run(std::vector<std::string>(argv + 1, argv + argc));
+  const int status = lmk::tools::Run(std::vector<std::string>(argv + 1, argv + argc));
+  return lmk::tools::FinishStdout(lmk::tools::kProgram, status, lmk::tools::kExitFileError);
 }

@@ -1,6 +1,8 @@
 // lmk goods: the goods base of group 10 from a shell, on one terminal or several at once.
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -85,9 +87,10 @@ struct GoodsJob {
 };
 
 // The feature, one call per action, on the terminal's session.
-Outcome LoadGoods(Session& session, const GoodsJob& job, JsonObject& done) {
+Outcome LoadGoods(Session& session, const GoodsJob& job, JsonObject& done, bool& fileFault) {
   const std::uint64_t last = job.ranged ? job.range.last : kToEndOfFile;
   const LoadResult result = LoadGoodsFile(session, job.file, job.range.first, last);
+  fileFault = result.fileFault;
   done.Add("file", job.file.string())
       .Add("sent", static_cast<std::int64_t>(result.sent))
       .Add("faulty", static_cast<std::int64_t>(result.faulty))
@@ -139,6 +142,14 @@ std::string RecordLine(const std::string& number, const GoodsRecord& record) {
 
 bool NeedsAnswers(const GoodsJob& job) { return job.action != "find"; }
 
+// The loader takes its extension in any case: files from older systems are PRICE.TOV.
+bool IsGoodsFile(const std::filesystem::path& file) {
+  std::string extension = file.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".tov" || extension == ".spr";
+}
+
 std::optional<GoodsJob> ParseJob(const std::vector<std::string>& arguments, std::string& error) {
   std::set<std::string> options = kPortOptionNames;
   options.insert({"--device", "--range", "--code", "--number", "--trace"});
@@ -159,7 +170,7 @@ std::optional<GoodsJob> ParseJob(const std::vector<std::string>& arguments, std:
   else if ((parsed->Option("--code") || parsed->Option("--number")) && job.action != "find") error = "--code и --number - только для find";
   if (!error.empty()) return std::nullopt;
   if (withFile) job.file = words[1];
-  if (job.action == "load" && job.file.extension() != ".tov" && job.file.extension() != ".spr") {
+  if (job.action == "load" && !IsGoodsFile(job.file)) {
     error = "load: нужен файл .tov или .spr";
     return std::nullopt;
   }
@@ -208,15 +219,16 @@ int RunOn(const GoodsJob& job, ToolOutput& output, const PortPlace& place, const
           trace::TraceFile* trace) {
   SessionTerminal terminal(place, job.baud, kLmk, job.yes, alone, trace, !job.quiet);
   ToolOutput* json = job.json ? &output : nullptr;
-  if (!terminal.Connect(password) || !terminal.OpenPort()) return terminal.Finish(json, std::nullopt, kExitNoConnection);
+  if (!terminal.Connect(password) || !terminal.OpenPort()) return terminal.Finish(json, std::nullopt, terminal.NoConnectionStatus());
   Session& session = terminal.session();
   PortGuard guard(session.port);
   // A late reply of an earlier exchange must not pair with this operation's first request.
   session.link.DrainLine();
   Outcome outcome;
   JsonObject done;
+  bool fileFault = false;
   if (job.action == "load") {
-    outcome = LoadGoods(session, job, done);
+    outcome = LoadGoods(session, job, done, fileFault);
   } else if (job.action == "unload") {
     outcome = UnloadGoodsFile(session, job, done);
   } else if (job.action == "clear") {
@@ -231,7 +243,9 @@ int RunOn(const GoodsJob& job, ToolOutput& output, const PortPlace& place, const
     }
   }
   if (!(job.quiet && outcome.ok())) Tell(session.talk, outcome);
-  return terminal.Finish(json, outcome, terminal.ExitStatusOf(outcome.code), done);
+  int status = terminal.ExitStatusOf(outcome.code);
+  if (fileFault && status == kExitEntryFailed) status = kExitFileError;
+  return terminal.Finish(json, outcome, status, done);
 }
 
 int Run(const std::vector<std::string>& arguments) {

@@ -5,6 +5,7 @@
 
 #include "journal_file_commands.h"
 #include "lmk_version.h"
+#include "standard_streams.h"
 #include "stop_signals.h"
 #include "tool_arguments.h"
 
@@ -49,14 +50,14 @@ summary   Объединяет отчёты смен TTTTSSSS.rep из DIR в DI
 
 int Run(const std::vector<std::string>& arguments) {
   if (AsksForHelp(arguments)) {
-    std::fputs(kHelp, stdout);
+    PrintOut(kHelp);
     return 0;
   }
   if (arguments.empty()) return UsageError(kProgram, "не указана команда");
   const std::string& command = arguments[0];
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   if (command == "--version") {
-    std::printf("lmk-journal %s\n", kVersion);
+    PrintOut(std::string("lmk-journal ") + kVersion + "\n");
     return 0;
   }
   if (command == "convert") return ConvertJournal(kNames, rest);
@@ -68,6 +69,9 @@ int Run(const std::vector<std::string>& arguments) {
 }  // namespace lmk::tools
 
 int main(int argc, char** argv) {
+  lmk::tools::KeepStandardDescriptors();
   lmk::tools::CatchStopSignals();
-  return lmk::tools::Run(std::vector<std::string>(argv + 1, argv + argc));
+  const int status = lmk::tools::Run(std::vector<std::string>(argv + 1, argv + argc));
+  // The report was written; the code that says something was not done is all it has.
+  return lmk::tools::FinishStdout(lmk::tools::kProgram, status, lmk::CodeNumber(lmk::kNotDone));
 }

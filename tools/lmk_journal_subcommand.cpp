@@ -11,6 +11,7 @@
 #include "lmk_journal_terminal.h"
 #include "lmk_subcommand.h"
 #include "result_codes.h"
+#include "standard_streams.h"
 #include "terminal_text.h"
 #include "tool_arguments.h"
 
@@ -76,7 +77,7 @@ int Check(const std::string& usage, const std::vector<std::string>& arguments) {
     return kExitFileError;
   }
   const std::string text = parsed->Flag("--json") ? JournalCheckJson(check) : JournalCheckText(check);
-  std::fputs(text.c_str(), stdout);
+  PrintOut(text);
   return check.consistent() ? kExitDone : kExitDiffers;
 }
 

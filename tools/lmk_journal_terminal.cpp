@@ -71,8 +71,9 @@ class FoundReceiptLine : public JournalWatcher {
   JsonObject& done_;
 };
 
-// What an unload did, for --json.
-Outcome Unloaded(const JournalUnload& unload, JsonObject& done) {
+// What an unload did, for --json; the file that could not be written, for its reason.
+Outcome Unloaded(const JournalUnload& unload, JsonObject& done, std::optional<std::filesystem::path>& faulty) {
+  if (unload.fileFault) faulty = unload.file;
   if (!unload.file.empty()) done.Add("file", unload.file.string());
   done.Add("records", unload.recordsWritten).Add("end_reached", unload.endReached);
   return unload.outcome;
@@ -81,7 +82,7 @@ Outcome Unloaded(const JournalUnload& unload, JsonObject& done) {
 // The feature, one call per action, on the terminal's session; files in el_gurnal of the
 // current folder, as the window keeps them, unless --output names one.
 Outcome RunJournalAction(Session& session, const JournalJob& job, const std::string& prefix, ToolOutput& output,
-                         JsonObject& done) {
+                         JsonObject& done, std::optional<std::filesystem::path>& faulty) {
   SystemJournalClock clock;
   const UnloadTarget target{JournalFolder({}), job.output.value_or(std::filesystem::path())};
   FoundReceiptLine found(prefix, output, job.json, done);
@@ -90,10 +91,12 @@ Outcome RunJournalAction(Session& session, const JournalJob& job, const std::str
     const auto receipt = ParseReceiptNumber(*job.receipt);
     if (!receipt) return Outcome(kNotDone, kBadReceiptNumber.str());
     if (job.action == "find-receipt") return FindReceipt(session, *receipt, found).outcome;
-    return Unloaded(UnloadReceipt(session, clock, *receipt, target), done);
+    return Unloaded(UnloadReceipt(session, clock, *receipt, target), done, faulty);
   }
-  if (job.range) return Unloaded(UnloadRecordRange(session, clock, *ParseRecordRange(*job.range), target), done);
-  return Unloaded(UnloadWholeJournal(session, clock, target), done);
+  if (job.range) {
+    return Unloaded(UnloadRecordRange(session, clock, *ParseRecordRange(*job.range), target), done, faulty);
+  }
+  return Unloaded(UnloadWholeJournal(session, clock, target), done, faulty);
 }
 
 std::optional<JournalJob> ParseJob(const std::vector<std::string>& arguments, std::string& error) {
@@ -119,7 +122,10 @@ std::optional<JournalJob> ParseJob(const std::vector<std::string>& arguments, st
     else if (parsed->Option("--receipt") && !unload) error = "--receipt - только для unload";
     else if (job.range && job.receipt) error = "--range и --receipt вместе не указываются";
     else if (job.output && job.receipt) error = "чек выгружается в файл с его номером: --output не для --receipt";
-    else if (job.range && !ParseRecordRange(*job.range)) error = "--range: нужно N-M";
+    else if (job.range && !ParseRecordRange(*job.range)) error = "--range: нужно N-M, 1 <= N <= M <= 999999";
+    else if (job.receipt && !ParseReceiptNumber(*job.receipt)) {
+      error = (unload ? "--receipt" : "find-receipt") + std::string(": нужен номер чека от 1 до 99999");
+    }
     else if (parsed->Flag("--yes") && job.action == "find-receipt") error = "--yes - не для find-receipt";
   }
   if (!error.empty()) return std::nullopt;
@@ -149,19 +155,25 @@ int RunOn(const JournalJob& job, ToolOutput& output, const PortPlace& place, con
           bool alone, trace::TraceFile* trace) {
   SessionTerminal terminal(place, job.baud, kLmk, job.yes, alone, trace, !job.quiet);
   ToolOutput* json = job.json ? &output : nullptr;
-  if (!terminal.Connect(password) || !terminal.OpenPort()) return terminal.Finish(json, std::nullopt, kExitNoConnection);
+  if (!terminal.Connect(password) || !terminal.OpenPort()) return terminal.Finish(json, std::nullopt, terminal.NoConnectionStatus());
   Session& session = terminal.session();
   PortGuard guard(session.port);
   session.link.DrainLine();
   JsonObject done;
+  std::optional<std::filesystem::path> faulty;
   const Outcome outcome =
-      RunJournalAction(session, job, alone ? std::string() : PlaceName(place) + ": ", output, done);
+      RunJournalAction(session, job, alone ? std::string() : PlaceName(place) + ": ", output, done, faulty);
   // The operation's own messages came first; the code's follows, as in the window.
   if (!outcome.message.empty()) session.talk.ShowMessage(outcome.message);
+  // The window's message names the file; the system's reason comes with it here.
+  const auto problem = faulty ? FileProblem(*faulty, FileUse::Write) : std::nullopt;
+  if (problem) terminal.Say("Файл не записан: " + faulty->string() + ": " + *problem);
   if (const auto text = ResultMessage(outcome.code); text && !(job.quiet && outcome.ok())) {
     session.talk.ShowMessage(*text);
   }
-  return terminal.Finish(json, outcome, terminal.ExitStatusOf(outcome.code), done);
+  int status = terminal.ExitStatusOf(outcome.code);
+  if (faulty && status == kExitEntryFailed) status = kExitFileError;
+  return terminal.Finish(json, outcome, status, done);
 }
 
 }  // namespace

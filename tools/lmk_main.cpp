@@ -9,6 +9,7 @@
 #include "lmk_help.h"
 #include "lmk_subcommand.h"
 #include "lmk_version.h"
+#include "standard_streams.h"
 #include "stop_signals.h"
 #include "tool_arguments.h"
 
@@ -54,11 +55,11 @@ bool AsksForVersion(const std::vector<std::string>& arguments) {
 int Run(const std::vector<std::string>& arguments) {
   if (AsksForHelp(arguments)) {
     const Subcommand* s = Named(arguments);
-    std::fputs(s != nullptr ? s->help().c_str() : Overview().c_str(), stdout);
+    PrintOut(s != nullptr ? s->help() : Overview());
     return kExitDone;
   }
   if (AsksForVersion(arguments)) {
-    std::printf("lmk %s\n", kVersion);
+    PrintOut(std::string("lmk ") + kVersion + "\n");
     return kExitDone;
   }
   if (arguments.empty()) return UsageError(kLmk, "не указана команда");
@@ -74,6 +75,8 @@ std::string UsageName(const Subcommand& subcommand) { return std::string(kLmk) +
 }  // namespace lmk::tools
 
 int main(int argc, char** argv) {
+  lmk::tools::KeepStandardDescriptors();
   lmk::tools::CatchStopSignals();
-  return lmk::tools::Run(std::vector<std::string>(argv + 1, argv + argc));
+  const int status = lmk::tools::Run(std::vector<std::string>(argv + 1, argv + argc));
+  return lmk::tools::FinishStdout(lmk::tools::kLmk, status, lmk::tools::kExitFileError);
 }

@@ -42,8 +42,11 @@ void SessionTerminal::PortFailed(PortFailure failure) const {
 bool SessionTerminal::Connect(const std::string& password) {
   if (!OpenPort()) return false;
   PortGuard guard(session_.port);
-  const ResultCode result = UnlessThrown([&] { return Identify(session_, password).result; }, kInternalError);
+  ResultCode result = UnlessThrown([&] { return Identify(session_, password).result; }, kInternalError);
+  // Ctrl-C cut the wait short: whatever the cut wait made of it, the connection was interrupted.
+  if (result != kOk && session_.AbortFlag == 1) result = kAborted;
   connection_ = result;
+  if (result == kAborted) Say(TerminalText(*ResultMessage(result)));
   if (IsExchangeFailure(result)) Say(TerminalText(*ResultMessage(result)));
   return result == kOk;
 }
@@ -72,6 +75,10 @@ bool SessionTerminal::OpenPort() {
   if (session_.port.OpenPort(Port(), baud_) == kPortOpened) return true;
   PortFailed(session_.port.LastFailure());
   return false;
+}
+
+int SessionTerminal::NoConnectionStatus() const {
+  return connection_ == kAborted ? kExitInterrupted : kExitNoConnection;
 }
 
 int SessionTerminal::ExitStatusOf(ResultCode code) const {

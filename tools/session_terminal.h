@@ -39,6 +39,8 @@ class SessionTerminal {
   bool Connect(const std::string& password);
   // Opens the port for an action; closed by PortGuard.
   bool OpenPort();
+  // lmk's exit status when Connect or OpenPort failed: no connection, or interrupted.
+  int NoConnectionStatus() const;
   // lmk's exit status for an operation that ended with `code`: interrupted (Ctrl-C, at a
   // question too), done, declined at a question, or failed.
   int ExitStatusOf(ResultCode code) const;

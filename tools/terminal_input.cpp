@@ -1,5 +1,6 @@
 #include "terminal_input.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <optional>
 
+#include "descriptor.h"
 #include "stop_signals.h"
 #include "terminal_progress.h"
 
@@ -59,15 +61,24 @@ class StopsHeld {
   sigset_t before_{};
 };
 
-}  // namespace
+// The operator's screen when `out` goes elsewhere (stderr into a log): the terminal typed
+// on, if it is the session's own. -1 when there is none or `out` is the screen already.
+int ScreenBesides(int fd, std::FILE* out) {
+  if (::isatty(::fileno(out)) == 1 || ::tcgetsid(fd) != ::getsid(0)) return -1;
+  const char* name = ::ttyname(fd);
+  return name == nullptr ? -1 : ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+}
 
-TerminalLine ReadTerminalLine(int fd, bool echo, std::string_view prompt, std::FILE* out) {
-  const StopsHeld held;
-  std::optional<EchoOff> quiet;
-  if (!echo) quiet.emplace(fd);
-  EraseProgressBar();
-  std::fprintf(out, "%.*s", static_cast<int>(prompt.size()), prompt.data());
-  std::fflush(out);
+void Show(int screen, std::string_view text) {
+  while (screen >= 0 && !text.empty()) {
+    const ssize_t n = ::write(screen, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+TerminalLine ReadLine(int fd, const StopsHeld& held) {
   TerminalLine line;
   for (;;) {
     if (TakeStopRequest()) return {LineEnd::Interrupted, {}};
@@ -90,6 +101,24 @@ TerminalLine ReadTerminalLine(int fd, bool echo, std::string_view prompt, std::F
     }
     if (line.text.size() < kLongestLine) line.text += c;
   }
+}
+
+}  // namespace
+
+TerminalLine ReadTerminalLine(int fd, bool echo, std::string_view prompt, std::FILE* out) {
+  const StopsHeld held;
+  std::optional<EchoOff> quiet;
+  if (!echo) quiet.emplace(fd);
+  EraseProgressBar();
+  std::fprintf(out, "%.*s", static_cast<int>(prompt.size()), prompt.data());
+  std::fflush(out);
+  // Else the operator would wait for a question only the log has seen.
+  const Descriptor screen(ScreenBesides(fd, out));
+  Show(screen.fd(), prompt);
+  const TerminalLine line = ReadLine(fd, held);
+  // The line end the terminal did not show: Enter without echo, or after ^C and ^D.
+  if (!echo || line.end != LineEnd::Line) Show(screen.fd(), "\n");
+  return line;
 }
 
 }  // namespace lmk::tools

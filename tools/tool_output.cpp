@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "standard_streams.h"
 #include "terminal_progress.h"
 #include "terminal_text.h"
 
@@ -10,8 +11,7 @@ namespace lmk::tools {
 void ToolOutput::Result(std::string_view utf8Line) {
   const std::lock_guard hold(mutex_);
   EraseProgressBar();
-  std::fprintf(stdout, "%.*s\n", static_cast<int>(utf8Line.size()), utf8Line.data());
-  std::fflush(stdout);
+  PrintOut(std::string(utf8Line) + "\n");
 }
 
 void ToolOutput::Say(std::string_view utf8Text) {

@@ -83,6 +83,8 @@ TEST(SimulatorServerTest, BadOptionsStopItBeforeItIsReady) {
   TempDir dir;
   EXPECT_THROW(SimulatorProcess(dir.path(), 1, {"--model", "seven"}), std::runtime_error);
   EXPECT_THROW(SimulatorProcess(dir.path(), 17), std::runtime_error);
+  EXPECT_THROW(SimulatorProcess(dir.path(), 1, {"--goods-dump", (dir.path() / "no" / "base.tov").string()}),
+               std::runtime_error);
 }
 
 }  // namespace

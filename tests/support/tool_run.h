@@ -28,14 +28,16 @@ inline std::string ShellQuoted(const std::string& text) {
 }
 
 // Runs `program` with `arguments` in `folder` as its current folder, with nothing on its
-// standard input; what it prints is caught in files there.
+// standard input; what it prints is caught in files there, stdout elsewhere when
+// `stdoutRedirect` says so (">/dev/full", ">&-").
 inline ToolRun RunTool(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                       const std::filesystem::path& folder) {
+                       const std::filesystem::path& folder, const std::string& stdoutRedirect = {}) {
   std::string command = "cd " + ShellQuoted(folder.string()) + " && " + ShellQuoted(program.string());
   for (const auto& argument : arguments) command += " " + ShellQuoted(argument);
   const auto out = folder / "stdout";
   const auto err = folder / "stderr";
-  command += " </dev/null >" + ShellQuoted(out.string()) + " 2>" + ShellQuoted(err.string());
+  command += " </dev/null " + (stdoutRedirect.empty() ? ">" + ShellQuoted(out.string()) : stdoutRedirect) + " 2>" +
+             ShellQuoted(err.string());
   const int status = std::system(command.c_str());
   const auto text = [](const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

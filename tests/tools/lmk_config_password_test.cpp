@@ -158,6 +158,18 @@ INSTANTIATE_TEST_SUITE_P(
                             "lmk-config: набранное - не пароль ЛМК (до 8 цифр)\nПодробнее: lmk-config --help\n"}),
     ParamName<Typed>);
 
+// With stderr going into a log, the prompt shows on the operator's terminal as well: else
+// the program would wait for a password nobody was asked for.
+TEST_F(LmkConfigPassword, PromptShownOnTheTerminalWhenStderrGoesElsewhere) {
+  const PasswordVariable none(nullptr);
+  TerminalSession session(LMK_CONFIG_TOOL, kCompare, folder.path(), true);
+  ASSERT_TRUE(session.WaitFor("Пароль ЛМК: ")) << session.err();
+  session.Type("5678\n");
+  EXPECT_EQ(session.Finish(), 1);
+  EXPECT_EQ(session.err(), "Пароль ЛМК: \n" + kCompared);
+  EXPECT_EQ(session.Echoed(), "Пароль ЛМК: \r\n");
+}
+
 TEST_F(LmkConfigPassword, VariableComesBeforeThePrompt) {
   const PasswordVariable variable("5678");
   TerminalSession session(LMK_CONFIG_TOOL, kCompare, folder.path());

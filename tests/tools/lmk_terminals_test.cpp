@@ -130,6 +130,15 @@ TEST_F(LmkTerminals, GoodsLoadedIntoTwoAtOnceAndFoundAndUnloaded) {
   EXPECT_EQ(ReadFile(folder.path() / "back.tov"), tov);
 }
 
+// A goods file from an older system is named in capitals; the loader takes it so.
+TEST_F(LmkTerminals, GoodsFileNamedInCapitalsLoads) {
+  SimulatorProcess one(folder.path(), 1);
+  WriteFile(folder.path() / "PRICE.TOV", TovRecord(1) + TovRecord(2));
+  const ToolRun load = Run({"goods", "load", "PRICE.TOV", "--port", "1", "--password", "1234", "--yes", "--json"});
+  EXPECT_EQ(load.status, 0) << load.err;
+  EXPECT_NE(load.out.find("\"sent\":2,"), std::string::npos) << load.out;
+}
+
 // --json: one object per terminal on stdout, what was done in it; --quiet: no news on stderr.
 TEST_F(LmkTerminals, GoodsAndJournalTellWhatWasDoneAsJson) {
   SimulatorProcess one(folder.path(), 1);

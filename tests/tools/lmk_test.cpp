@@ -4,6 +4,7 @@
 
 #include "interrupted_tool.h"
 #include "journal_fixtures.h"
+#include "pseudo_terminal.h"
 #include "simulator_process.h"
 #include "temp_dir.h"
 #include "tool_run.h"
@@ -35,6 +36,8 @@ class LmkFailure : public ::testing::TestWithParam<LmkFailureCase> {
     WriteFile(folder.path() / "rate.cfg", kRateFile);
     WriteFile(folder.path() / "00120045.lmk", JournalHeader() + Lines(GoldenRecords()));
     WriteFile(folder.path() / "g.tov", "");
+    WriteFile(folder.path() / "bad.tov", std::string(80, '7'));
+    WriteFile(folder.path() / "bad.spr", "a;b;c\n");
     std::filesystem::create_symlink("nowhere", folder.path() / "ports" / "com3");
     WriteFile(folder.path() / "ports" / "com4", "");
     unsetenv("LMK_PASSWORD");
@@ -159,6 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "lmk: на нескольких ЛМК вопросы не задаются: чтобы выполнить, укажите --yes\n"},
         LmkFailureCase{"LoadOfAMissingFile", {"goods", "load", "none.tov", "--port", "1", "--password", "1234", "--yes"}, 3,
                 "lmk: Файл не прочитан: none.tov: нет такого файла или папки\n"},
+        LmkFailureCase{"LoadOfAFaultyTov", {"goods", "load", "bad.tov", "--port", "1", "--password", "1234", "--yes"}, 3,
+                "lmk: Ошибка формата файла БД (bad.tov)\nЗапись: 1, позиция: 80 \nlmk: Операция не выполнена\n"},
+        LmkFailureCase{"LoadOfAFaultySpr", {"goods", "load", "bad.spr", "--port", "1", "--password", "1234", "--yes"}, 3,
+                "lmk: Недопустимые данные в файла БД (bad.spr)\nЗапись: 1\nlmk: Операция не выполнена\n"},
         LmkFailureCase{"FindNothing", {"goods", "find", "--number", "5", "--port", "1", "--password", "1234"}, 2,
                 "lmk: Не выполнено (неверные данные, недопустимое состояние ЛМК или нет запрошенных данных)\n"},
         LmkFailureCase{"LoadOntoAPortThatFails", {"goods", "load", "g.tov", "--port", "3", "--password", "1", "--yes"}, 6,
@@ -177,10 +184,64 @@ INSTANTIATE_TEST_SUITE_P(
                 64, LmkUsage("journal", "--range и --receipt вместе не указываются")},
         LmkFailureCase{"FindWithoutAReceipt", {"journal", "find-receipt", "--port", "1", "--password", "1"}, 64,
                 LmkUsage("journal", "find-receipt: нужен номер чека R")},
+        LmkFailureCase{"UnloadRangeBackwards", {"journal", "unload", "--range", "20-10", "--port", "1", "--password", "1"},
+                64, LmkUsage("journal", "--range: нужно N-M, 1 <= N <= M <= 999999")},
+        LmkFailureCase{"FindAReceiptThatIsNoNumber", {"journal", "find-receipt", "12a", "--port", "1", "--password", "1"},
+                64, LmkUsage("journal", "find-receipt: нужен номер чека от 1 до 99999")},
+        LmkFailureCase{"UnloadReceiptZero", {"journal", "unload", "--receipt", "0", "--port", "1", "--password", "1"}, 64,
+                LmkUsage("journal", "--receipt: нужен номер чека от 1 до 99999")},
+        LmkFailureCase{"UnloadReceiptOfSixDigits", {"journal", "unload", "--receipt", "123456", "--port", "1", "--password", "1"},
+                64, LmkUsage("journal", "--receipt: нужен номер чека от 1 до 99999")},
         LmkFailureCase{"OutputIntoAMissingFolder",
                 {"journal", "unload", "--output", "no/j.lmk", "--port", "1", "--password", "1234"}, 3,
                 "lmk: Файл не записан: no/j.lmk: нет папки no\n"}),
     ParamName<LmkFailureCase>);
+
+// A journal's own name comes from the terminal, so its file is tried only then: one that
+// cannot be made is a file failure, told with the system's reason.
+TEST(LmkJournalUnload, IntoAFolderThatIsAFile) {
+  unsetenv("LMK_PASSWORD");
+  TempDir folder;
+  SimulatorProcess terminal(folder.path(), 1);
+  WriteFile(folder.path() / "el_gurnal", "");
+  const ToolRun run = RunTool(LMK_TOOL, {"journal", "unload", "--port", "1", "--password", "1234"}, folder.path());
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err,
+            "lmk: Не могу создать файл ЭЖ (el_gurnal/00120045.lmk)\n"
+            "lmk: Файл не записан: el_gurnal/00120045.lmk: часть пути - не папка\n"
+            "lmk: Операция не выполнена\n");
+  EXPECT_EQ(ReadFile(folder.path() / "el_gurnal"), "");
+}
+
+// Ctrl-C while the terminal has yet to answer the identification interrupts the command,
+// whatever the cut wait made of the silence. Com 2 is a terminal that never answers.
+TEST(LmkInterrupted, WhileConnecting) {
+  unsetenv("LMK_PASSWORD");
+  TempDir folder;
+  PseudoTerminal silent;
+  std::filesystem::create_directory(folder.path() / "ports");
+  std::filesystem::create_symlink(silent.slave(), folder.path() / "ports" / "com2");
+  WriteFile(folder.path() / "g.tov", "");
+  WriteFile(folder.path() / "rate.cfg", kRateFile);
+  const std::vector<std::string> line{"--port", "2", "--password", "1234"};
+  const struct {
+    std::filesystem::path program;
+    std::vector<std::string> words;
+    std::string err;
+  } commands[] = {
+      {LMK_TOOL, {"goods", "load", "g.tov", "--yes"}, "lmk: Операция прервана\n"},
+      {LMK_TOOL, {"journal", "unload"}, "lmk: Операция прервана\n"},
+      {LMK_TOOL, {"config", "compare", "rate.cfg"}, "lmk: Операция прервана\n"},
+      {LMK_CONFIG_TOOL, {"compare", "rate.cfg", "--baud", "9600"}, "lmk-config: Операция прервана\n"},
+  };
+  for (const auto& c : commands) {
+    std::vector<std::string> arguments = c.words;
+    arguments.insert(arguments.end(), line.begin(), line.end());
+    const ToolRun run = RunToolInterrupted(c.program, arguments, folder.path());
+    EXPECT_EQ(run.status, 5) << c.words[0];
+    EXPECT_EQ(run.err, c.err) << c.words[0];
+  }
+}
 
 }  // namespace
 }  // namespace lmk::test

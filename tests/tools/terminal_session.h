@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -21,11 +22,12 @@ namespace lmk::test {
 // A program run in `folder` with a pseudo-terminal as its stdin, as an operator at a
 // terminal runs it: its stderr is read as it comes (the prompts), its stdout caught in a
 // file, what the terminal shows back (the echo) kept. The program is killed and waited for
-// by its process id when the object goes.
+// by its process id when the object goes. `controlling`: the terminal is the program's
+// controlling terminal too, as a shell's is.
 class TerminalSession {
  public:
   TerminalSession(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                  const std::filesystem::path& folder)
+                  const std::filesystem::path& folder, bool controlling = false)
       : out_(folder / "stdout") {
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) Fail("no pseudo-terminal");
@@ -44,6 +46,7 @@ class TerminalSession {
     if (pid_ == 0) {
       const int out = ::open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       if (out < 0 || ::chdir(folder.c_str()) != 0) ::_exit(126);
+      if (controlling && (::setsid() < 0 || ::ioctl(slave_, TIOCSCTTY, 0) != 0)) ::_exit(126);
       ::dup2(slave_, STDIN_FILENO);
       ::dup2(out, STDOUT_FILENO);
       ::dup2(ends[1], STDERR_FILENO);
