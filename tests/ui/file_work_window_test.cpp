@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kGoodsGroup = 9;    // "10.БД товаров"
 constexpr int kJournalGroup = 10;  // "11.Электронный журнал"
+constexpr int kReportGroup = 13;   // "14.Дополнительные операции"
 constexpr int kCopyGroup = 14;     // "15.Копия настроек"
 constexpr int kCompare = 1;        // "2.Сравнить с файлом"
 
@@ -78,6 +79,47 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueEntry{"GoodsCode", kGoodsGroup, 3},    // "4.Запись по коду"
                     ValueEntry{"JournalRange", kJournalGroup, 1}),
     [](const testing::TestParamInfo<ValueEntry>& c) { return c.param.name; });
+
+struct NamedFile {
+  std::string name;
+  int group;
+  int entry;
+  std::string file;      // in a folder whose name has a letter outside Windows-1251
+  std::string content;
+  int boxes;
+
+  friend void PrintTo(const NamedFile& c, std::ostream* os) { *os << c.name; }
+};
+
+class ForeignFolderTest : public FileWorkWindowTest,
+                          public testing::WithParamInterface<NamedFile> {};
+
+// A message names its file with the Cyrillic letters readable and only the letter the code
+// page lacks replaced, not the whole name as UTF-8 bytes read as Windows-1251.
+TEST_P(ForeignFolderTest, MessageNamesTheFileReadably) {
+  const NamedFile& c = GetParam();
+  const auto folder = program.folder() / "Копии café";
+  std::filesystem::create_directories(folder);
+  if (!c.content.empty()) std::ofstream(folder / c.file, std::ios::binary) << c.content;
+  Choose(c.group, c.entry);
+
+  Run(folder / c.file, c.boxes);
+
+  const std::string shown = cp1251("Копии caf?/").str() + c.file;
+  bool named = false;
+  for (const std::string& message : program.dialogs().shown()) {
+    named = named || message.find(shown) != std::string::npos;
+  }
+  EXPECT_TRUE(named) << "no message names " << c.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ForeignFolderTest,
+    testing::Values(
+        NamedFile{"SettingsCopy", kCopyGroup, kCompare, "missing.cfg", "", 1},
+        NamedFile{"JournalConversion", kReportGroup, 0, "00120045.lmk", "garbage\r\nmore\r\n", 2},
+        NamedFile{"GoodsLoad", kGoodsGroup, 0, "missing.tov", "", 2}),
+    [](const testing::TestParamInfo<NamedFile>& c) { return c.param.name; });
 
 }  // namespace
 }  // namespace lmk::test
