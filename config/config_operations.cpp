@@ -141,6 +141,7 @@ CopyOutcome SaveConfig(Session& session, const std::filesystem::path& file,
 
 CopyOutcome CompareConfig(Session& session, const std::filesystem::path& file,
                           DifferenceView& view) {
+  view.WithdrawDifferences();
   const Compared compared = ReadAndCompare(session, file, Operation::Compare);
   if (!compared.comparison) return compared.stopped;
   const auto& differences = compared.comparison->differences;
@@ -152,6 +153,7 @@ CopyOutcome CompareConfig(Session& session, const std::filesystem::path& file,
 
 CopyOutcome RestoreConfig(Session& session, const std::filesystem::path& file,
                           DifferenceView& view, bool confirmed) {
+  view.WithdrawDifferences();
   const Compared compared = ReadAndCompare(session, file, Operation::Restore);
   if (!compared.comparison) return compared.stopped;
   const auto& differences = compared.comparison->differences;

@@ -7,9 +7,11 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "cp1251.h"
+#include "qt_config_window.h"
 #include "ui_program.h"
 
 namespace lmk::test {
@@ -79,6 +81,32 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueEntry{"GoodsCode", kGoodsGroup, 3},    // "4.Запись по коду"
                     ValueEntry{"JournalRange", kJournalGroup, 1}),
     [](const testing::TestParamInfo<ValueEntry>& c) { return c.param.name; });
+
+// A copy of the first cashier's name only.
+std::string CashierCopy(const std::string& name) {
+  return "Модель ФР = 250\r\nДата = 1\r\n[1.Реквизиты операторов]\r\n1.Кассир 1 = \"" + name +
+         "\"\r\n";
+}
+
+// The comparison window left open by an earlier comparison does not go on listing its
+// differences beside a later comparison's "no differences".
+TEST_F(FileWorkWindowTest, ALaterComparisonWithdrawsTheEarlierDifferences) {
+  const auto folder = program.folder() / "config";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "other.cfg", std::ios::binary) << CashierCopy("Иванов");
+  std::ofstream(folder / "same.cfg", std::ios::binary) << CashierCopy("Кассир 1");
+  Choose(kCopyGroup, kCompare);
+  Run(folder / "other.cfg", 2);  // no passwords in the file; the outcome
+  const auto* window = program.window().findChild<ui::QtConfigWindow*>("ConfigDifferences");
+  ASSERT_TRUE(window->isVisible());
+  ASSERT_EQ(window->table()->rowCount(), 1);
+
+  Run(folder / "same.cfg", 2);
+
+  EXPECT_EQ(program.dialogs().shown().back(), cp1251("Настройки ЛМК совпадают с файлом"));
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(window->table()->rowCount(), 0);
+}
 
 struct NamedFile {
   std::string name;
