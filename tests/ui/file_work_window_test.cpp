@@ -17,13 +17,13 @@
 namespace lmk::test {
 namespace {
 
-constexpr int kGoodsGroup = 9;    // "10.БД товаров"
-constexpr int kJournalGroup = 10;  // "11.Электронный журнал"
-constexpr int kReportGroup = 13;   // "14.Дополнительные операции"
-constexpr int kCopyGroup = 14;     // "15.Копия настроек"
-constexpr int kCompare = 1;        // "2.Сравнить с файлом"
+constexpr int kGoodsListIndex = 9;     // "10.БД товаров"
+constexpr int kJournalListIndex = 10;  // "11.Электронный журнал"
+constexpr int kReportListIndex = 13;   // "14.Дополнительные операции"
+constexpr int kCopyListIndex = 14;     // "15.Копия настроек"
+constexpr int kCompareEntry = 1;       // "2.Сравнить с файлом"
 
-// A settings copy of the four tax rates only: comparing it reads a few entries.
+// A settings copy of one tax rate: comparing it reads the four rates only.
 const std::string kTaxRatesCopy =
     "Модель ФР = 250\r\nДата = 1\r\n[6.Ставки налогов]\r\n1.Ставка налога 1 = \"20.00\"\r\n";
 
@@ -64,7 +64,7 @@ TEST_P(CountersAfterCopyTest, GiveWayToTheValueField) {
   const auto copy = program.folder() / "config" / "rates.cfg";
   std::filesystem::create_directories(copy.parent_path());
   std::ofstream(copy, std::ios::binary) << kTaxRatesCopy;
-  Choose(kCopyGroup, kCompare);
+  Choose(kCopyListIndex, kCompareEntry);
   Run(copy, 2);  // no passwords in the file; the outcome
   ASSERT_TRUE(program.Find("Label8")->isVisible());
 
@@ -77,9 +77,9 @@ TEST_P(CountersAfterCopyTest, GiveWayToTheValueField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, CountersAfterCopyTest,
-    testing::Values(ValueEntry{"GoodsRange", kGoodsGroup, 1},   // "2.Загрузить БД частично"
-                    ValueEntry{"GoodsCode", kGoodsGroup, 3},    // "4.Запись по коду"
-                    ValueEntry{"JournalRange", kJournalGroup, 1}),
+    testing::Values(ValueEntry{"GoodsRange", kGoodsListIndex, 1},   // "2.Загрузить БД частично"
+                    ValueEntry{"GoodsCode", kGoodsListIndex, 3},    // "4.Запись по коду"
+                    ValueEntry{"JournalRange", kJournalListIndex, 1}),
     [](const testing::TestParamInfo<ValueEntry>& c) { return c.param.name; });
 
 // A copy of the first cashier's name only.
@@ -95,7 +95,7 @@ TEST_F(FileWorkWindowTest, ALaterComparisonWithdrawsTheEarlierDifferences) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "other.cfg", std::ios::binary) << CashierCopy("Иванов");
   std::ofstream(folder / "same.cfg", std::ios::binary) << CashierCopy("Кассир 1");
-  Choose(kCopyGroup, kCompare);
+  Choose(kCopyListIndex, kCompareEntry);
   Run(folder / "other.cfg", 2);  // no passwords in the file; the outcome
   const auto* window = program.window().findChild<ui::QtConfigWindow*>("ConfigDifferences");
   ASSERT_TRUE(window->isVisible());
@@ -144,9 +144,9 @@ TEST_P(ForeignFolderTest, MessageNamesTheFileReadably) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ForeignFolderTest,
     testing::Values(
-        NamedFile{"SettingsCopy", kCopyGroup, kCompare, "missing.cfg", "", 1},
-        NamedFile{"JournalConversion", kReportGroup, 0, "00120045.lmk", "garbage\r\nmore\r\n", 2},
-        NamedFile{"GoodsLoad", kGoodsGroup, 0, "missing.tov", "", 2}),
+        NamedFile{"SettingsCopy", kCopyListIndex, kCompareEntry, "missing.cfg", "", 1},
+        NamedFile{"JournalConversion", kReportListIndex, 0, "00120045.lmk", "garbage\r\nmore\r\n", 2},
+        NamedFile{"GoodsLoad", kGoodsListIndex, 0, "missing.tov", "", 2}),
     [](const testing::TestParamInfo<NamedFile>& c) { return c.param.name; });
 
 }  // namespace
