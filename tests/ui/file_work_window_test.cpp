@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "cp1251.h"
+#include "modal_box.h"
 #include "qt_config_window.h"
 #include "ui_program.h"
 
@@ -81,6 +82,35 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueEntry{"GoodsCode", kGoodsListIndex, 3},    // "4.Запись по коду"
                     ValueEntry{"JournalRange", kJournalListIndex, 1}),
     [](const testing::TestParamInfo<ValueEntry>& c) { return c.param.name; });
+
+// The summary report shows the range it found in the value field, at its question; the
+// counters of a settings copy do not stand over it.
+TEST_F(FileWorkWindowTest, TheSummaryRangeIsNotDrawnUnderACopysCounters) {
+  const auto copy = program.folder() / "config" / "rates.cfg";
+  std::filesystem::create_directories(copy.parent_path());
+  std::ofstream(copy, std::ios::binary) << kTaxRatesCopy;
+  const auto journals = program.folder() / "el_gurnal";
+  std::filesystem::create_directories(journals);
+  std::ofstream(journals / "00120045.rep") << "#\r\n";  // the simulator's last closed shift
+  Choose(kCopyListIndex, kCompareEntry);
+  Run(copy, 2);  // no passwords in the file; the outcome
+  ASSERT_TRUE(program.Find("Label8")->isVisible());
+  Choose(kReportListIndex, 1);  // "2.Сформир.общий отчет в формате Стелла"
+  bool rangeShown = false;
+  bool countersShown = true;
+  ModalBoxAnswerer question(QMessageBox::No);
+  question.whileOpen = [&] {
+    rangeShown = program.Find("Edit1")->isVisible();
+    countersShown = program.Find("Label8")->isVisible() || program.Find("Label9")->isVisible();
+    program.dialogs().AnswerNext();  // the outcome
+  };
+
+  QTest::mouseClick(program.Find<QPushButton>("BitBtn5"), Qt::LeftButton);
+
+  ASSERT_EQ(question.text, QString("Выполнить преобразование?"));
+  EXPECT_TRUE(rangeShown);
+  EXPECT_FALSE(countersShown);
+}
 
 // A copy of the first cashier's name only.
 std::string CashierCopy(const std::string& name) {
