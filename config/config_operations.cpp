@@ -16,11 +16,6 @@ namespace lmk {
 
 namespace {
 
-std::string FileName(const std::filesystem::path& file) {
-  const std::string utf8 = file.string();
-  return Utf8ToCp1251(utf8).value_or(utf8);
-}
-
 ResultCode CodeOf(CopyEnd end) {
   switch (end) {
     case CopyEnd::Done:
@@ -55,7 +50,7 @@ enum class Operation { Compare, Restore };
 std::optional<ConfigCopy> LoadCopy(Session& session, const std::filesystem::path& file) {
   const auto bytes = ReadCopyFile(file);
   if (!bytes) {
-    session.talk.ShowMessage(cp1251("Файл не прочитан: ") + FileName(file));
+    session.talk.ShowMessage(cp1251("Файл не прочитан: ") + ShownFilePath(file));
     return std::nullopt;
   }
   ConfigParse parsed = ParseConfigText(*bytes);
@@ -126,7 +121,7 @@ CopyOutcome WriteAll(Session& session, const ConfigComparison& comparison) {
 CopyOutcome SaveConfig(Session& session, const std::filesystem::path& file,
                        const std::string& date, Passwords passwords) {
   CopyFileWriter writer(file);
-  const std::string notWritten = cp1251("Файл не записан: ") + FileName(file);
+  const std::string notWritten = cp1251("Файл не записан: ") + ShownFilePath(file);
   if (!writer.Ready()) return Say(session, CopyEnd::FileError, notWritten);
   auto entries = AllConfigEntries(session.RegisterModel);
   if (passwords == Passwords::LeftOut) {
@@ -146,6 +141,7 @@ CopyOutcome SaveConfig(Session& session, const std::filesystem::path& file,
 
 CopyOutcome CompareConfig(Session& session, const std::filesystem::path& file,
                           DifferenceView& view) {
+  view.WithdrawDifferences();
   const Compared compared = ReadAndCompare(session, file, Operation::Compare);
   if (!compared.comparison) return compared.stopped;
   const auto& differences = compared.comparison->differences;
@@ -157,6 +153,7 @@ CopyOutcome CompareConfig(Session& session, const std::filesystem::path& file,
 
 CopyOutcome RestoreConfig(Session& session, const std::filesystem::path& file,
                           DifferenceView& view, bool confirmed) {
+  view.WithdrawDifferences();
   const Compared compared = ReadAndCompare(session, file, Operation::Restore);
   if (!compared.comparison) return compared.stopped;
   const auto& differences = compared.comparison->differences;

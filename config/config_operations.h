@@ -16,6 +16,8 @@ class DifferenceView {
  public:
   virtual ~DifferenceView() = default;
   virtual void ShowDifferences(const std::vector<ConfigDifference>& differences) = 0;
+  // The differences shown last no longer stand: the terminal is read anew.
+  virtual void WithdrawDifferences() {}
 };
 
 // How a copy operation ended.

@@ -2,10 +2,7 @@
 
 namespace lmk {
 
-std::string PathText(const std::filesystem::path& path) {
-  const std::string native = path.string();
-  return Utf8ToCp1251(native).value_or(native);
-}
+std::string PathText(const std::filesystem::path& path) { return ShownFilePath(path); }
 
 std::string FileMessage(std::string_view lead, const std::filesystem::path& path) {
   std::string text(lead);

@@ -69,4 +69,9 @@ void QtConfigWindow::ShowDifferences(const std::vector<ConfigDifference>& differ
   QCoreApplication::processEvents();
 }
 
+void QtConfigWindow::WithdrawDifferences() {
+  hide();
+  if (table_ != nullptr) table_->setRowCount(0);
+}
+
 }  // namespace lmk::ui

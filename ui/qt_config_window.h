@@ -16,6 +16,7 @@ class QtConfigWindow : public QDialog, public DifferenceView {
   explicit QtConfigWindow(QWidget* parent = nullptr);
 
   void ShowDifferences(const std::vector<ConfigDifference>& differences) override;
+  void WithdrawDifferences() override;
 
   // Null until the window first shows.
   QTableWidget* table() const { return table_; }

@@ -21,8 +21,7 @@ std::optional<std::filesystem::path> ChooseCopyFile(Service& service, bool savin
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    service.dialogs.ShowMessage(cp1251("Не создана папка ") +
-                                Utf8ToCp1251(folder.string()).value_or(folder.string()));
+    service.dialogs.ShowMessage(cp1251("Не создана папка ") + ShownFilePath(folder));
     return std::nullopt;
   }
   FileDialogRequest request;

@@ -26,7 +26,8 @@ bool ConfirmRange(Service& service, const ShiftRange& range) {
   auto& form = service.form;
   Edit1Change(service, ShiftRangeText(range));
   Show(form, {kValueField});
-  Hide(form, {kAbortButton, kWaitLabel});
+  // An earlier operation's counters would stand over the range.
+  Hide(form, {kAbortButton, kWaitLabel, kProgressLabel, kProgressCount});
   if (!service.dialogs.Ask(kRunQuestion, texts::kQuestionTitle)) return false;
   Show(form, {kAbortButton, kWaitLabel});
   Hide(form, {kValueField});

@@ -14,6 +14,8 @@ namespace {
 void ShowChosenEntry(Service& service, const EntryChoice& choice, const CatalogueEntry& entry) {
   if (choice.valueField) {
     service.form.Edit1.visible = entry.takesArgument;
+    // The last operation's counters stand where the value field shows.
+    if (entry.takesArgument) Hide(service.form, {kProgressLabel, kProgressCount});
     if (entry.preset) Edit1Change(service, *entry.preset);
   }
   if (choice.buttons) ShowEntryButtons(service.form, entry.buttons);
