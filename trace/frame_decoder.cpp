@@ -29,11 +29,23 @@ std::string_view AsText(Bytes bytes) {
 
 std::string_view CommandOf(Bytes bytes) { return bytes.size() < 4 ? "" : AsText(bytes.subspan(2, 2)); }
 
-// The bytes with every password replaced by '*': what the program sends after "01", and the
-// value of group 7 both ways. Only the data before the first ETX is touched.
+// Part 2 of terminal setting 25 is a password too (the automatic entry into sales): the value
+// of its write, and in a read of the setting everything after part 1's digit. 0 elsewhere.
+std::size_t SettingPasswordStart(Bytes bytes, Direction direction, std::string_view lastRequest) {
+  const auto holds = [bytes](std::size_t position, std::string_view text) {
+    return bytes.size() >= position + text.size() && AsText(bytes.subspan(position, text.size())) == text;
+  };
+  if (direction == Direction::kToTerminal) return CommandOf(bytes) == "41" && holds(5, "2502") ? 9 : 0;
+  const bool settingRead = CommandOf(bytes) == "40" || lastRequest == "40";
+  return settingRead && holds(5, "25") ? 8 : 0;
+}
+
+// The bytes with every password replaced by '*': what the program sends after "01", the value
+// of group 7 both ways and the password of setting 25. Only the data before the first ETX is
+// touched.
 std::vector<std::uint8_t> Masked(Bytes bytes, Direction direction, std::string_view lastRequest) {
   std::vector<std::uint8_t> out(bytes.begin(), bytes.end());
-  std::size_t from = 0;
+  std::size_t from = SettingPasswordStart(bytes, direction, lastRequest);
   const auto consider = [&](std::string_view code) {
     const Command* command = FindCommand(code);
     if (command == nullptr) return;

@@ -139,6 +139,12 @@ TEST(FrameDecoder, MasksPasswordsAndNothingElse) {
       {"identification answer", kFrom, "01", Framed("01", "00250abc"), 0, 0},
       {"name answer", kFrom, "12", Framed("12", "00348260517"), 0, 0},
       {"tax rate write", kTo, "", Framed("07", "0031800"), 0, 0},
+      {"sales entry password write", kTo, "", Framed("41", "0250212345678"), 9, 17},
+      {"sales entry password read", kFrom, "40", Framed("40", "025112345678"), 8, 16},
+      {"sales entry password read carrying its command", kFrom, "", Framed("40", "025112345678"), 8, 16},
+      {"sales entry switch write", kTo, "", Framed("41", "025011"), 0, 0},
+      {"other setting read", kFrom, "40", Framed("40", "024112345678"), 0, 0},
+      {"other setting write", kTo, "", Framed("41", "0240212345678"), 0, 0},
   };
   for (const auto& c : cases) {
     const auto view = DecodeFrame(c.frame, c.direction, c.lastRequest);
