@@ -29,15 +29,16 @@ std::string_view AsText(Bytes bytes) {
 
 std::string_view CommandOf(Bytes bytes) { return bytes.size() < 4 ? "" : AsText(bytes.subspan(2, 2)); }
 
+bool Holds(Bytes bytes, std::size_t position, std::string_view text) {
+  return bytes.size() >= position + text.size() && AsText(bytes.subspan(position, text.size())) == text;
+}
+
 // Part 2 of terminal setting 25 is a password too (the automatic entry into sales): the value
 // of its write, and in a read of the setting everything after part 1's digit. 0 elsewhere.
 std::size_t SettingPasswordStart(Bytes bytes, Direction direction, std::string_view lastRequest) {
-  const auto holds = [bytes](std::size_t position, std::string_view text) {
-    return bytes.size() >= position + text.size() && AsText(bytes.subspan(position, text.size())) == text;
-  };
-  if (direction == Direction::kToTerminal) return CommandOf(bytes) == "41" && holds(5, "2502") ? 9 : 0;
+  if (direction == Direction::kToTerminal) return CommandOf(bytes) == "41" && Holds(bytes, 5, "2502") ? 9 : 0;
   const bool settingRead = CommandOf(bytes) == "40" || lastRequest == "40";
-  return settingRead && holds(5, "25") ? 8 : 0;
+  return settingRead && Holds(bytes, 5, "25") ? 8 : 0;
 }
 
 // The bytes with every password replaced by '*': what the program sends after "01", the value
@@ -268,6 +269,7 @@ FrameView DecodeFrame(Bytes frame, Direction direction, std::string_view lastReq
   } else if (direction == Direction::kToTerminal) {
     view.text = RequestText(own, fields);
     view.request = own;
+    view.answerSecret = AnswerCarriesSecret(own) || (own == "40" && Holds(frame, 5, "25"));
   } else {
     view.text = AnswerText(own, lastRequest, fields);
   }
@@ -280,11 +282,11 @@ FrameView DecodeBroken(Bytes bytes, Direction direction, std::string_view lastRe
   return {Masked(bytes, direction, lastRequest), "not a frame: " + std::string(reason), {}};
 }
 
-FrameView DecodeNoise(Bytes bytes, Direction direction, std::string_view lastRequest) {
+FrameView DecodeNoise(Bytes bytes, Direction direction, std::string_view lastRequest, bool answerSecret) {
   FrameView view{{bytes.begin(), bytes.end()}, "noise, " + std::to_string(bytes.size()) +
                                                    (bytes.size() == 1 ? " byte" : " bytes") + " outside a frame",
                  {}};
-  if (direction == Direction::kFromTerminal && AnswerCarriesSecret(lastRequest)) {
+  if (direction == Direction::kFromTerminal && (answerSecret || AnswerCarriesSecret(lastRequest))) {
     std::fill(view.bytes.begin(), view.bytes.end(), kMask);
     view.text += ", masked after a password request";
   }

@@ -16,6 +16,7 @@ struct FrameView {
   std::vector<std::uint8_t> bytes;
   std::string text;     // the decoding, UTF-8
   std::string request;  // the command characters when this is a request of the program
+  bool answerSecret = false;  // a request whose answer carries a password
 };
 
 // One frame, STX through the check byte after the first ETX. An answer from the terminal is
@@ -27,8 +28,10 @@ FrameView DecodeFrame(std::span<const std::uint8_t> frame, Direction direction,
 FrameView DecodeBroken(std::span<const std::uint8_t> bytes, Direction direction,
                        std::string_view lastRequest, std::string_view reason);
 
-// Bytes outside any frame. After a request whose answer carries a password they are all
-// masked: a value of a frame that lost its STX is noise too.
-FrameView DecodeNoise(std::span<const std::uint8_t> bytes, Direction direction, std::string_view lastRequest);
+// Bytes outside any frame. After a request whose answer carries a password (by its command,
+// or as `answerSecret` of its view said) they are all masked: a value of a frame that lost its
+// STX is noise too.
+FrameView DecodeNoise(std::span<const std::uint8_t> bytes, Direction direction, std::string_view lastRequest,
+                      bool answerSecret = false);
 
 }  // namespace lmk::trace

@@ -157,7 +157,10 @@ void TraceRecorder::Show(Direction direction, std::vector<LinePiece>& pieces) {
     switch (piece.kind) {
       case LinePiece::Kind::kFrame: {
         const FrameView view = DecodeFrame(piece.bytes, direction, lastRequest_);
-        if (!view.request.empty()) lastRequest_ = view.request;
+        if (!view.request.empty()) {
+          lastRequest_ = view.request;
+          answerSecret_ = view.answerSecret;
+        }
         Line(Arrow(direction), view.bytes, view.text);
         break;
       }
@@ -167,7 +170,7 @@ void TraceRecorder::Show(Direction direction, std::vector<LinePiece>& pieces) {
         break;
       }
       case LinePiece::Kind::kNoise: {
-        const FrameView view = DecodeNoise(piece.bytes, direction, lastRequest_);
+        const FrameView view = DecodeNoise(piece.bytes, direction, lastRequest_, answerSecret_);
         Line(Arrow(direction), view.bytes, view.text);
         break;
       }

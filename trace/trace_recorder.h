@@ -87,6 +87,7 @@ class TraceRecorder : public WaitObserver {
   std::uint64_t start_;
   std::array<FrameSplitter, 2> splitters_;
   std::string lastRequest_;
+  bool answerSecret_ = false;  // the answer to lastRequest_ carries a password
   bool streaming_ = false;
   std::array<Stream, 2> streams_;
   EmptyTries emptyTries_;

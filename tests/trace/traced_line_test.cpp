@@ -202,6 +202,24 @@ TEST_F(Recorder, NoiseABadCheckByteAndTheTriesOfTheWaits) {
   EXPECT_EQ(Trace(), expected);
 }
 
+// A read of setting 25 asks for a password (the automatic entry into sales): an answer that
+// lost its STX is noise, masked whole; after a read of another setting it is not.
+TEST_F(Recorder, NoiseAfterAReadOfTheSalesEntryPasswordIsMasked) {
+  const auto answer = Framed("40", "025112345678");
+  const std::vector<std::uint8_t> lostStx(answer.begin() + 1, answer.end());
+  for (const char* setting : {"25", "24"}) {
+    recorder->Sent(Framed("40", std::string("0") + setting), true);
+    Receive(lostStx);
+    recorder->Silence();
+  }
+  const std::vector<std::string> lines = Trace();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_TRUE(lines[1].ends_with("<- 2A 2A 2A 2A 2A 2A 2A 2A 2A 2A 2A 2A 2A 2A 2A 2A 2A | noise, 17 bytes outside a "
+                                 "frame, masked after a password request")) << lines[1];
+  EXPECT_TRUE(lines[3].ends_with("<- 12 34 30 30 32 35 31 31 32 33 34 35 36 37 38 03 E6 | noise, 17 bytes outside a "
+                                 "frame")) << lines[3];
+}
+
 // The ROM dump: the program echoes every byte. A long stream gets a line per 4096 bytes
 // each way, 0x02 and 0x03 in it starting no frames.
 TEST_F(Recorder, SummarisesARawStream) {
