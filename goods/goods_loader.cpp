@@ -30,6 +30,11 @@ LoadResult Refused(Session& session, std::string_view prefix, const std::filesys
 
 }  // namespace
 
+bool IsGoodsFile(const std::filesystem::path& path) {
+  const std::string extension = Extension(path);
+  return extension == "tov" || extension == "spr";
+}
+
 LoadResult LoadGoodsFile(Session& session, const std::filesystem::path& path, std::uint64_t first,
                          std::uint64_t last) {
   const std::string extension = Extension(path);

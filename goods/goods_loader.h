@@ -23,6 +23,10 @@ struct LoadResult {
   bool fileFault = false;    // it ended because the file did not read or is not a goods file
 };
 
+// Whether the loader takes `path` by its name: ".tov" or ".spr", in any case (files from
+// older systems are PRICE.TOV).
+bool IsGoodsFile(const std::filesystem::path& path);
+
 // Loads records (".tov") or lines (".spr") first..last of the file at `path`: a check pass,
 // the question "Продолжить?", the clear the file may ask for (with its question; refused
 // while a shift is open), a load pass and the end-of-load record. A name without either

@@ -20,8 +20,9 @@ void SleepOff(std::chrono::steady_clock::time_point when);
 // events to run, nothing can tell a pause from the next one until the port is touched:
 // a pause is owed rather than slept, the tick reads its end at once, and Settle (before
 // the port's next use) sleeps off all that is owed, so pauses back to back cost one
-// wake-up; before a read the line takes it over and waits for bytes meanwhile. A caught signal ends a sleep early; the sleep then goes on to its end, so
-// Ctrl-C is seen within one pause (150 ms at most).
+// wake-up; before a read the line takes it over and waits for bytes meanwhile. A caught
+// signal ends a sleep early; the sleep then goes on to its end, so Ctrl-C is seen within
+// one pause (150 ms at most).
 class SteadyPump : public EventPump {
  public:
   void ProcessEvents() override {}

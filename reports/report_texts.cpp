@@ -2,11 +2,9 @@
 
 namespace lmk {
 
-std::string PathText(const std::filesystem::path& path) { return ShownFilePath(path); }
-
 std::string FileMessage(std::string_view lead, const std::filesystem::path& path) {
   std::string text(lead);
-  text += PathText(path);
+  text += ShownFilePath(path);
   text += ')';
   return text;
 }

@@ -21,9 +21,6 @@ inline constexpr auto kRunQuestion = cp1251("Выполнить преобраз
 inline constexpr auto kStartLabel = cp1251("Начало выполнения");
 inline constexpr auto kShiftLabel = cp1251("Смена: ");
 
-// A file name as a message shows it: Windows-1251, '?' for a character it has no byte for.
-std::string PathText(const std::filesystem::path& path);
-
 // `lead` + name + ")", the form of every message about a file.
 std::string FileMessage(std::string_view lead, const std::filesystem::path& path);
 

@@ -1,8 +1,6 @@
 // lmk goods: the goods base of group 10 from a shell, on one terminal or several at once.
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -142,14 +140,6 @@ std::string RecordLine(const std::string& number, const GoodsRecord& record) {
 
 bool NeedsAnswers(const GoodsJob& job) { return job.action != "find"; }
 
-// The loader takes its extension in any case: files from older systems are PRICE.TOV.
-bool IsGoodsFile(const std::filesystem::path& file) {
-  std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".tov" || extension == ".spr";
-}
-
 std::optional<GoodsJob> ParseJob(const std::vector<std::string>& arguments, std::string& error) {
   std::set<std::string> options = kPortOptionNames;
   options.insert({"--device", "--range", "--code", "--number", "--trace"});
@@ -243,9 +233,7 @@ int RunOn(const GoodsJob& job, ToolOutput& output, const PortPlace& place, const
     }
   }
   if (!(job.quiet && outcome.ok())) Tell(session.talk, outcome);
-  int status = terminal.ExitStatusOf(outcome.code);
-  if (fileFault && status == kExitEntryFailed) status = kExitFileError;
-  return terminal.Finish(json, outcome, status, done);
+  return terminal.Finish(json, outcome, terminal.ExitStatusOf(outcome.code, fileFault), done);
 }
 
 int Run(const std::vector<std::string>& arguments) {

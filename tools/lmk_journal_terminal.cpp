@@ -171,9 +171,7 @@ int RunOn(const JournalJob& job, ToolOutput& output, const PortPlace& place, con
   if (const auto text = ResultMessage(outcome.code); text && !(job.quiet && outcome.ok())) {
     session.talk.ShowMessage(*text);
   }
-  int status = terminal.ExitStatusOf(outcome.code);
-  if (faulty && status == kExitEntryFailed) status = kExitFileError;
-  return terminal.Finish(json, outcome, status, done);
+  return terminal.Finish(json, outcome, terminal.ExitStatusOf(outcome.code, faulty.has_value()), done);
 }
 
 }  // namespace

@@ -46,8 +46,7 @@ bool SessionTerminal::Connect(const std::string& password) {
   // Ctrl-C cut the wait short: whatever the cut wait made of it, the connection was interrupted.
   if (result != kOk && session_.AbortFlag == 1) result = kAborted;
   connection_ = result;
-  if (result == kAborted) Say(TerminalText(*ResultMessage(result)));
-  if (IsExchangeFailure(result)) Say(TerminalText(*ResultMessage(result)));
+  if (result == kAborted || IsExchangeFailure(result)) Say(TerminalText(*ResultMessage(result)));
   return result == kOk;
 }
 
@@ -81,11 +80,11 @@ int SessionTerminal::NoConnectionStatus() const {
   return connection_ == kAborted ? kExitInterrupted : kExitNoConnection;
 }
 
-int SessionTerminal::ExitStatusOf(ResultCode code) const {
+int SessionTerminal::ExitStatusOf(ResultCode code, bool fileFault) const {
   if (code == kAborted || dialogs_.Interrupted() || session_.AbortFlag == 1) return kExitInterrupted;
   if (code == kOk) return kExitDone;
   if (dialogs_.Declined()) return kExitDeclined;
-  return kExitEntryFailed;
+  return fileFault ? kExitFileError : kExitEntryFailed;
 }
 
 int RunOnPlaces(const std::string& program, const std::vector<PortPlace>& places,

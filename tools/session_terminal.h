@@ -42,8 +42,9 @@ class SessionTerminal {
   // lmk's exit status when Connect or OpenPort failed: no connection, or interrupted.
   int NoConnectionStatus() const;
   // lmk's exit status for an operation that ended with `code`: interrupted (Ctrl-C, at a
-  // question too), done, declined at a question, or failed.
-  int ExitStatusOf(ResultCode code) const;
+  // question too), done, declined at a question, or failed (a file failure when the
+  // operation ended on its file: `fileFault`).
+  int ExitStatusOf(ResultCode code, bool fileFault = false) const;
   // Returns `status`; with `json` first prints this terminal's object there: an operation's
   // end with what was `done`, or the connection's failure (`outcome` nullopt: the code of the
   // identification, none when the port did not open).

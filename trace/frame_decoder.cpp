@@ -33,12 +33,22 @@ bool Holds(Bytes bytes, std::size_t position, std::string_view text) {
   return bytes.size() >= position + text.size() && AsText(bytes.subspan(position, text.size())) == text;
 }
 
-// Part 2 of terminal setting 25 is a password too (the automatic entry into sales): the value
-// of its write, and in a read of the setting everything after part 1's digit. 0 elsewhere.
+// Part 2 of terminal setting 25 is a password too (the automatic entry into sales).
+constexpr std::string_view kSalesEntrySetting = "25";
+
+// A read of setting 25 (`code` "40"), the request or its answer: both carry the setting first.
+bool ReadsSalesEntrySetting(std::string_view code, Bytes frame) {
+  return code == "40" && Holds(frame, 5, kSalesEntrySetting);
+}
+
+// Where the password of setting 25 starts: the value of a write of its part 2, and in a read
+// of the setting everything after part 1's digit. 0 elsewhere.
 std::size_t SettingPasswordStart(Bytes bytes, Direction direction, std::string_view lastRequest) {
-  if (direction == Direction::kToTerminal) return CommandOf(bytes) == "41" && Holds(bytes, 5, "2502") ? 9 : 0;
-  const bool settingRead = CommandOf(bytes) == "40" || lastRequest == "40";
-  return settingRead && Holds(bytes, 5, "25") ? 8 : 0;
+  if (direction == Direction::kToTerminal) {
+    return CommandOf(bytes) == "41" && Holds(bytes, 5, std::string(kSalesEntrySetting) + "02") ? 9 : 0;
+  }
+  const bool read = ReadsSalesEntrySetting(CommandOf(bytes), bytes) || ReadsSalesEntrySetting(lastRequest, bytes);
+  return read ? 8 : 0;
 }
 
 // The bytes with every password replaced by '*': what the program sends after "01", the value
@@ -269,7 +279,7 @@ FrameView DecodeFrame(Bytes frame, Direction direction, std::string_view lastReq
   } else if (direction == Direction::kToTerminal) {
     view.text = RequestText(own, fields);
     view.request = own;
-    view.answerSecret = AnswerCarriesSecret(own) || (own == "40" && Holds(frame, 5, "25"));
+    view.answerSecret = AnswerCarriesSecret(own) || ReadsSalesEntrySetting(own, frame);
   } else {
     view.text = AnswerText(own, lastRequest, fields);
   }

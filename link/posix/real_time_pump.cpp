@@ -54,7 +54,6 @@ std::optional<steady_clock::time_point> SteadyPump::HandOverPause() {
 }
 
 void SteadyPump::Settle() {
-  if (owed_ == steady_clock::time_point{}) return;
   // A signal that ends the sleep early is heard (Ctrl-C) before the sleep goes on.
   while (steady_clock::now() < owed_) {
     SleepUntil(owed_);

@@ -78,7 +78,7 @@ class TermiosLine : public SerialLine {
 
   LineOpening OpenDevice(int port, int baud);
   // Before waiting for bytes: sleeps, within `deadline`, until the expected ones can all
-  // have crossed since the last read.
+  // have crossed after the bytes already taken (crossed_).
   void AwaitExpected(std::size_t expected, std::chrono::steady_clock::time_point deadline) const;
   // Notes what a read() that took `count` bytes tells of when they crossed: bytes that woke
   // a poll came when it `woke`; bytes that were waiting came no later than now, nor later

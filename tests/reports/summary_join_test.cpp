@@ -192,7 +192,7 @@ TEST_F(SummaryJoinTest, SummaryThatCannotBeCreatedKeepsItsLatinC) {
   const Outcome outcome = Join(42, 42);
   EXPECT_EQ(outcome.code, kNotDone);
   EXPECT_EQ(outcome.message, "\xCD\xE5 \xEC\xEE\xE3\xF3 c\xEE\xE7\xE4\xE0\xF2\xFC \xF4\xE0\xE9\xEB \r(" +
-                                 PathText(SummaryFileName(folder.path(), "0012")) + ")");
+                                 ShownFilePath(SummaryFileName(folder.path(), "0012")) + ")");
 }
 
 TEST_F(SummaryJoinTest, ConvertedJournalJoinsWithItsClosingLine) {

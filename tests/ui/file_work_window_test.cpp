@@ -45,6 +45,15 @@ class FileWorkWindowTest : public testing::Test {
     QTest::mouseClick(program.Find<QPushButton>("BitBtn5"), Qt::LeftButton);
   }
 
+  // A comparison with a settings copy, which leaves its counters up.
+  void CompareACopy() {
+    const auto copy = program.folder() / "config" / "rates.cfg";
+    std::filesystem::create_directories(copy.parent_path());
+    std::ofstream(copy, std::ios::binary) << kTaxRatesCopy;
+    Choose(kCopyListIndex, kCompareEntry);
+    Run(copy, 2);  // no passwords in the file; the outcome
+  }
+
   UiProgram program;
 };
 
@@ -62,11 +71,7 @@ class CountersAfterCopyTest : public FileWorkWindowTest,
 // The counters of a settings copy stay up while operation groups are chosen, but they stand
 // where the value field is drawn: an entry that shows the field takes their place.
 TEST_P(CountersAfterCopyTest, GiveWayToTheValueField) {
-  const auto copy = program.folder() / "config" / "rates.cfg";
-  std::filesystem::create_directories(copy.parent_path());
-  std::ofstream(copy, std::ios::binary) << kTaxRatesCopy;
-  Choose(kCopyListIndex, kCompareEntry);
-  Run(copy, 2);  // no passwords in the file; the outcome
+  CompareACopy();
   ASSERT_TRUE(program.Find("Label8")->isVisible());
 
   Choose(GetParam().group, GetParam().entry);
@@ -86,14 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The summary report shows the range it found in the value field, at its question; the
 // counters of a settings copy do not stand over it.
 TEST_F(FileWorkWindowTest, TheSummaryRangeIsNotDrawnUnderACopysCounters) {
-  const auto copy = program.folder() / "config" / "rates.cfg";
-  std::filesystem::create_directories(copy.parent_path());
-  std::ofstream(copy, std::ios::binary) << kTaxRatesCopy;
   const auto journals = program.folder() / "el_gurnal";
   std::filesystem::create_directories(journals);
   std::ofstream(journals / "00120045.rep") << "#\r\n";  // the simulator's last closed shift
-  Choose(kCopyListIndex, kCompareEntry);
-  Run(copy, 2);  // no passwords in the file; the outcome
+  CompareACopy();
   ASSERT_TRUE(program.Find("Label8")->isVisible());
   Choose(kReportListIndex, 1);  // "2.Сформир.общий отчет в формате Стелла"
   bool rangeShown = false;
